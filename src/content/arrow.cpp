@@ -1,0 +1,14 @@
+#include "arrow.h"
+
+#include "ressource.h"
+
+#include <cmath>
+
+arrow::arrow(float x_, float y_, float vx_, float vy_) : tip(x_, y_), x(x_), y(y_), vx(vx_), vy(vy_)
+{
+    setImage(sprite, img_arrow);
+    sprite.setPosition(x, y);
+    sprite.setOrigin(24.f, 8.f);
+    // 57.3, not 180 / pi: the arrow keeps the turn it has always had.
+    setAngle(sprite, float(std::atan2(-double(vy), double(vx)) * 57.3));
+}

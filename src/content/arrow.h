@@ -1,0 +1,26 @@
+#pragma once
+#include "forme.h"
+
+#include <SFML/Graphics.hpp>
+
+// An arrow in flight, stuck in something, or falling once freed.
+class arrow {
+public:
+    point tip; // the arrow's point, equal to (x, y)
+    float x = 0.f;
+    float y = 0.f;
+    float vx = 0.f;
+    float vy = 0.f;
+    sf::Sprite sprite; // img_arrow, origin (24, 8) at the tip, turned along the flight
+    bool stuck = false;
+    int alpha = 255;
+
+    arrow(float x_, float y_, float vx_, float vy_);
+    void step()
+    {
+        x += vx;
+        y += vy;
+        tip = point(x, y);
+    }
+    void draw();
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include <SFML/Audio.hpp>
+#include <SFML/Graphics.hpp>
+
+// An arrow trap; arrows leave from its centre (x + 16, y + 16).
+class arrowLauncher {
+public:
+    float x = 0.f; // top-left
+    float y = 0.f;
+    sf::Sprite sprite; // img_arrowLauncher
+    sf::Sound sound;   // SB_arrowLauncher, not looping
+    float angle = 0.f; // firing direction, degrees
+
+    arrowLauncher(float x_, float y_, float angle_);
+    void draw();
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include "forme.h"
+
+#include <SFML/Graphics.hpp>
+
+// A player character; clones are heroes too.
+class hero {
+public:
+    rectangle rect;    // 30 x 30: (x, y) to (x + 29, y + 29)
+    sf::Sprite sprite; // its image follows facingLeft when drawn
+    float x = 0.f;     // top-left corner
+    float y = 0.f;
+    float vx = 0.f;    // pixels per frame
+    float vy = 0.f;
+    int life = 7;      // dies once 0 or less
+    bool facingLeft = true;
+
+    hero(float x_, float y_);
+    void updateGeometry() { rect = rectangle(x, x + 29.f, y, y + 29.f); }
+    void draw();
+};

@@ -1,0 +1,42 @@
+#include "levelFile.h"
+
+#include <climits>
+#include <cmath>
+
+bool space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool notspace(char c)
+{
+    return !space(c);
+}
+
+std::vector<std::string> splitString(const std::string& text)
+{
+    std::vector<std::string> tokens;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n) {
+        while (i < n && space(text[i]))
+            ++i;
+        std::size_t start = i;
+        while (i < n && notspace(text[i]))
+            ++i;
+        if (i > start)
+            tokens.emplace_back(text, start, i - start);
+    }
+    return tokens;
+}
+
+int truncToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(INT_MAX))
+        return INT_MAX;
+    if (value <= double(INT_MIN))
+        return INT_MIN;
+    return int(value);
+}

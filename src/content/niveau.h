@@ -1,0 +1,119 @@
+#pragma once
+// One loaded level: every object of the level by value, one container per
+// kind, the heroes, the camera, the one-shot sounds and the three flags the
+// frame loop reads. A level is built fresh for every attempt and never reused.
+//
+// The member functions are spread over files by concern: niveau.cpp holds the
+// container and the loader, simulation/ the step phases and the collision
+// queries, rendering/ the draw phases.
+
+#include "accelerateur.h"
+#include "arrow.h"
+#include "arrowLauncher.h"
+#include "arrowLauncherDetector.h"
+#include "block.h"
+#include "bouton.h"
+#include "cloneur.h"
+#include "creeper.h"
+#include "decor.h"
+#include "detector.h"
+#include "electricity.h"
+#include "fallingBlock.h"
+#include "finishBlock.h"
+#include "glass.h"
+#include "hero.h"
+#include "invisibleBlock.h"
+#include "laserTurret.h"
+#include "movableBlock.h"
+#include "movingBlock.h"
+#include "particule.h"
+#include "pic.h"
+#include "pincette.h"
+#include "special.h"
+#include "staticMiroir.h"
+#include "teleporter.h"
+#include "textpopup.h"
+
+#include <SFML/Audio.hpp>
+#include <SFML/Graphics.hpp>
+
+#include <list>
+#include <string>
+#include <vector>
+
+class level {
+public:
+    std::vector<block> blocks;
+    std::vector<invisibleBlock> invisibleBlocks;
+    std::vector<movingBlock> movingBlocks;
+    std::vector<fallingBlock> fallingBlocks;
+    std::vector<movableBlock> movableBlocks;
+    std::vector<laserTurret> laserTurrets;
+    std::vector<glass> glasses;
+    std::vector<teleporter> teleporters;
+    std::vector<electricity> electricities;
+    std::vector<cloneur> cloneurs;
+    std::vector<decor> decorsBack;
+    std::vector<decor> decorsFront;
+    std::vector<staticMiroir> staticMiroirs;
+    std::vector<creeper> creepers;
+    std::vector<arrowLauncher> arrowLaunchers;
+    std::list<arrow> arrows;
+    std::vector<arrowLauncherDetector> arrowLauncherDetectors;
+    std::vector<pincette> pincettes;
+    std::list<textpopup> textpopups;
+    std::list<special> specials;
+    std::vector<detector> detectors;
+    std::list<particule> particules; // newest first
+    std::vector<pic> pics;
+    std::list<accelerateur> accelerateurs;
+    std::list<bouton> boutons;
+    finishBlock finish;
+    bool finished = false; // the level is completed
+    bool restart = false;  // the level must be played again from its file
+    bool quit = false;     // the program must end
+    sf::Sprite background; // img_background
+    std::vector<hero> heroes;
+    int currentHero = 0; // index in heroes of the hero under control
+    int heroCount = 0;   // kept equal to heroes.size()
+    int cameraX = 0;     // camera centre, level pixels
+    int cameraY = 0;
+    bool smoothCamera = true; // ease towards the hero; a teleporter makes it jump
+    int frameCount = 0;       // steps run so far: the clock of timed devices
+    int noHeroFrames = 0;     // steps run while heroes was empty
+    std::list<sf::Sound> sounds; // one-shot sounds in flight
+    sf::View view;
+    int viewMinX = 0; // the rectangle the camera may show
+    int viewMinY = 0;
+    int viewMaxX = 0;
+    int viewMaxY = 0;
+
+    level();
+    // Puts the window back on its default view: it must not keep this level's.
+    ~level();
+    level(const level&) = delete;
+    level& operator=(const level&) = delete;
+
+    void loadFromFile(const std::string& path);
+
+    // One simulation step (simulation/).
+    void step();
+    bool placeFree(const hero& h, float dx, float dy) const;
+    bool placeFree(const movingBlock& m, float dx, float dy) const;
+    bool placeFree(const fallingBlock& f, float dx, float dy) const;
+    bool placeFree(const movableBlock& b, float dx, float dy) const;
+    bool placeFree(const glass& g, float dx, float dy) const;
+    bool collisionWithAllBlock(const rectangle& r) const;
+    bool collisionWithAllBlock(const point& p) const;
+    bool collisionWithAllBlock(const line& s) const;
+
+    // One frame of drawing into the window (rendering/).
+    void draw();
+    void laser(int x, int y, int angle, int depth);
+    void draw_electricity(int x1, int y1, int x2, int y2);
+
+    // Starts a one-shot sound through the sounds list.
+    void playSound(const sf::SoundBuffer& buffer);
+    // Fires the launcher at that index, if there is one.
+    void fireLauncher(int index);
+};

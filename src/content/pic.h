@@ -1,0 +1,19 @@
+#pragma once
+#include <SFML/Graphics.hpp>
+
+#include <vector>
+
+// A spike that slides out of its base when its detectors say so.
+class pic {
+public:
+    int x = 0; // base point
+    int y = 0;
+    int angle = 0;     // direction, degrees
+    int extension = 0; // how far it is out, pixels
+    sf::Sprite sprite; // img_pic (32 x 16), origin (0, 8)
+    int threshold = 0;
+    int mode = 0; // pressed count compared with threshold: 0 below, 1 equal, 2 above
+    std::vector<int> detectorIds; // indices into the level's detectors
+
+    pic(int x_, int y_, int angle_, int threshold_, int mode_, std::vector<int> detectorIds_);
+};

@@ -1,0 +1,83 @@
+#include "lang.h"
+
+#include <fstream>
+
+std::map<std::wstring, std::wstring> textMap;
+
+std::wstring tr(const std::wstring& key)
+{
+    return textMap[key];
+}
+
+namespace {
+
+// Length of the sequence a lead byte starts, and the bits it contributes; 0
+// for a byte that cannot start one.
+int sequenceLength(unsigned char lead, char32_t& bits)
+{
+    if (lead < 0x80) {
+        bits = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        bits = lead & 0x1F;
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        bits = lead & 0x0F;
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        bits = lead & 0x07;
+        return 4;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::wstring decodeUtf8(const std::string& bytes)
+{
+    std::wstring out;
+    out.reserve(bytes.size());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        char32_t code = 0;
+        int length = sequenceLength(static_cast<unsigned char>(bytes[i]), code);
+        bool ok = length > 0 && i + length <= n;
+        for (int k = 1; ok && k < length; ++k) {
+            unsigned char c = static_cast<unsigned char>(bytes[i + k]);
+            if ((c & 0xC0) != 0x80)
+                ok = false;
+            else
+                code = (code << 6) | (c & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are invalid too.
+        if (ok && ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) ||
+                   (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF))
+            ok = false;
+        if (ok) {
+            out.push_back(static_cast<wchar_t>(code));
+            i += length;
+        } else {
+            out.push_back(static_cast<wchar_t>(0xFFFD));
+            ++i;
+        }
+    }
+    return out;
+}
+
+void traductionLoad(const std::string& path)
+{
+    std::ifstream file(path.c_str(), std::ios::binary);
+    if (!file)
+        return;
+    std::string key, text;
+    while (std::getline(file, key)) {
+        // A last key line without a text line stores an empty text.
+        if (!std::getline(file, text))
+            text.clear();
+        textMap[decodeUtf8(key)] = decodeUtf8(text);
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Translations: every text the player reads is looked up by key in textMap,
+// filled from the translation file of the chosen language.
+
+#include <map>
+#include <string>
+
+extern std::map<std::wstring, std::wstring> textMap;
+
+// The text stored under key; a key that no file defined is added with an
+// empty text, and the empty text is returned.
+std::wstring tr(const std::wstring& key);
+
+// Merges the key/text line pairs of a UTF-8 file into textMap. Lines are taken
+// whole (nothing trimmed); bytes that are not valid UTF-8 become U+FFFD and the
+// rest of the file still counts. A missing file changes nothing.
+void traductionLoad(const std::string& path);
+
+// Decodes UTF-8 bytes to code points, one U+FFFD per invalid byte.
+std::wstring decodeUtf8(const std::string& bytes);

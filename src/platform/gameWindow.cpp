@@ -1,0 +1,142 @@
+#include "gameWindow.h"
+
+gameWindow screen;
+
+void frozenFrame::drawAt(gameWindow& window, sf::Vector2f topLeft) const
+{
+    if (!m_texture)
+        return;
+    sf::Sprite sprite(*m_texture);
+    sprite.setPosition(topLeft);
+    window.draw(sprite);
+}
+
+void gameWindow::create(sf::VideoMode mode, const std::string& title, sf::Uint32 style,
+                        const sf::ContextSettings& settings)
+{
+    m_size = sf::Vector2u(mode.width, mode.height);
+    m_defaultView = sf::View(sf::FloatRect(0.f, 0.f, float(mode.width), float(mode.height)));
+    m_view = m_defaultView;
+    for (bool& key : m_keys)
+        key = false;
+    m_queue.clear();
+    if (m_headless)
+        return;
+    if (!m_window)
+        m_window = std::make_unique<sf::RenderWindow>();
+    m_window->create(mode, title, style, settings);
+    m_window->setKeyRepeatEnabled(true);
+}
+
+bool gameWindow::isOpen() const
+{
+    return m_headless || (m_window && m_window->isOpen());
+}
+
+void gameWindow::track(const sf::Event& event)
+{
+    if (event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased) {
+        int code = event.key.code;
+        if (code >= 0 && code < sf::Keyboard::KeyCount)
+            m_keys[code] = event.type == sf::Event::KeyPressed;
+    } else if (event.type == sf::Event::LostFocus) {
+        for (bool& key : m_keys)
+            key = false;
+    }
+}
+
+bool gameWindow::pollEvent(sf::Event& event)
+{
+    if (!m_queue.empty()) {
+        event = m_queue.front();
+        m_queue.pop_front();
+        track(event);
+        return true;
+    }
+    if (m_window && m_window->pollEvent(event)) {
+        track(event);
+        return true;
+    }
+    return false;
+}
+
+bool gameWindow::isKeyDown(sf::Keyboard::Key key) const
+{
+    return key >= 0 && key < sf::Keyboard::KeyCount && m_keys[key];
+}
+
+void gameWindow::pushEvent(const sf::Event& event)
+{
+    m_queue.push_back(event);
+}
+
+void gameWindow::clear(const sf::Color& color)
+{
+    if (m_window)
+        m_window->clear(color);
+}
+
+void gameWindow::draw(const sf::Drawable& drawable, const sf::RenderStates& states)
+{
+    ++m_drawCalls;
+    if (m_window)
+        m_window->draw(drawable, states);
+}
+
+void gameWindow::draw(const sf::Vertex* vertices, std::size_t count, sf::PrimitiveType type,
+                      const sf::RenderStates& states)
+{
+    ++m_drawCalls;
+    if (m_window)
+        m_window->draw(vertices, count, type, states);
+}
+
+void gameWindow::display()
+{
+    m_lastFrameDrawCalls = m_drawCalls;
+    m_drawCalls = 0;
+    if (m_window)
+        m_window->display();
+    if (onDisplay)
+        onDisplay();
+}
+
+void gameWindow::setView(const sf::View& view)
+{
+    m_view = view;
+    if (m_window)
+        m_window->setView(view);
+}
+
+const sf::View& gameWindow::getView() const
+{
+    return m_view;
+}
+
+const sf::View& gameWindow::getDefaultView() const
+{
+    return m_defaultView;
+}
+
+sf::Vector2u gameWindow::getSize() const
+{
+    return m_window ? m_window->getSize() : m_size;
+}
+
+frozenFrame gameWindow::capture() const
+{
+    frozenFrame frame;
+    if (m_window) {
+        frame.m_texture = std::make_unique<sf::Texture>();
+        sf::Vector2u size = m_window->getSize();
+        if (frame.m_texture->create(size.x, size.y))
+            frame.m_texture->update(*m_window);
+    }
+    return frame;
+}
+
+void gameWindow::sleep(float seconds) const
+{
+    if (!m_headless && seconds > 0.f)
+        sf::sleep(sf::seconds(seconds));
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The one window of the game, behind a seam: the real backend wraps an
+// sf::RenderWindow; the headless backend takes its events from a script or a
+// test, draws into nowhere and never sleeps. Key state is tracked from the
+// window's own events in both, as the game reads "is this key down through
+// this window" rather than the global keyboard.
+
+#include <SFML/Graphics.hpp>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+// A frozen copy of what has been drawn so far (the backdrop of dialogs and
+// text panels). Under the headless backend it holds nothing and draws nothing.
+class frozenFrame {
+public:
+    void drawAt(class gameWindow& window, sf::Vector2f topLeft) const;
+    const sf::Texture* texture() const { return m_texture.get(); }
+
+private:
+    friend class gameWindow;
+    std::unique_ptr<sf::Texture> m_texture;
+};
+
+class gameWindow {
+public:
+    // Picks the headless backend; must be called before anything is loaded or
+    // created. The real backend is the default.
+    void useHeadless() { m_headless = true; }
+    bool headless() const { return m_headless; }
+
+    // Opens (or re-opens) the window. Under the headless backend only the size
+    // and the default view are remembered.
+    void create(sf::VideoMode mode, const std::string& title, sf::Uint32 style,
+                const sf::ContextSettings& settings);
+    bool isOpen() const;
+
+    // Takes the next event, if any, and updates the key state from it.
+    bool pollEvent(sf::Event& event);
+    bool isKeyDown(sf::Keyboard::Key key) const;
+
+    // Headless: queues an event, as if the window had received it.
+    void pushEvent(const sf::Event& event);
+    // Headless: called after every display, so a script can feed the events of
+    // the next frame (the modal loops of panels and dialogs display too).
+    std::function<void()> onDisplay;
+
+    void clear(const sf::Color& color = sf::Color::Black);
+    void draw(const sf::Drawable& drawable, const sf::RenderStates& states = sf::RenderStates::Default);
+    void draw(const sf::Vertex* vertices, std::size_t count, sf::PrimitiveType type,
+              const sf::RenderStates& states = sf::RenderStates::Default);
+    void display();
+
+    // Unlike the old library, the window copies the view: set it again after
+    // changing it.
+    void setView(const sf::View& view);
+    const sf::View& getView() const;
+    const sf::View& getDefaultView() const;
+    sf::Vector2u getSize() const;
+
+    frozenFrame capture() const;
+
+    // Frame pacing: sleeps for that many seconds (nothing under headless).
+    void sleep(float seconds) const;
+
+    // Number of draw calls since the last display; for benchmarks and tests.
+    std::size_t drawCalls() const { return m_drawCalls; }
+    std::size_t lastFrameDrawCalls() const { return m_lastFrameDrawCalls; }
+
+    // The real window, for the few calls the seam does not cover (screenshots).
+    // Null under the headless backend.
+    sf::RenderWindow* renderWindow() { return m_window.get(); }
+
+private:
+    void track(const sf::Event& event);
+
+    bool m_headless = false;
+    std::unique_ptr<sf::RenderWindow> m_window;
+    std::deque<sf::Event> m_queue;
+    bool m_keys[sf::Keyboard::KeyCount] = {};
+    sf::View m_view;
+    sf::View m_defaultView;
+    sf::Vector2u m_size{640, 480};
+    std::size_t m_drawCalls = 0;
+    std::size_t m_lastFrameDrawCalls = 0;
+};
+
+// The global window every screen and level draws into.
+extern gameWindow screen;

@@ -1,0 +1,8 @@
+#include "niveau.h"
+
+#include "gameWindow.h"
+
+void level::draw()
+{
+    screen.clear();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// An in-level text panel: pages of translated lines, shown modally the first
+// time a hero enters its zone.
+
+#include "forme.h"
+
+#include <SFML/Graphics.hpp>
+
+#include <string>
+#include <vector>
+
+class gameWindow;
+
+class textpopup {
+public:
+    std::vector<std::vector<std::wstring>> pages; // lines of each page, already translated
+    int pageCount = 0;
+    rectangle zone; // trigger zone in level pixels
+    sf::Text text;  // draws every line
+    sf::Sprite icon; // img_decorSpace: press Space
+
+    explicit textpopup(int id);
+    // Shows the panel and returns once its last page has been dismissed.
+    void draw(gameWindow& window);
+    void drawAux(gameWindow& window, int page);
+};
+
+// The panel's vertical slide offset while one is shown.
+extern int ydecal;

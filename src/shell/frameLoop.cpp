@@ -1,0 +1,27 @@
+#include "frameLoop.h"
+
+#include "gameWindow.h"
+#include "niveau.h"
+
+levelOutcome playLevel(const std::string& path, backgroundMusic* music)
+{
+    level current;
+    current.loadFromFile(path);
+    sf::Clock clock;
+    for (;;) {
+        current.step();
+        current.draw();
+        screen.display();
+        double rest = 1.0 / 30 - double(clock.getElapsedTime().asSeconds());
+        if (rest > 0)
+            screen.sleep(float(rest));
+        clock.restart();
+        // A finished level counts even when a quit or restart came with it.
+        if (current.finished)
+            return current.quit ? levelOutcome::finishedThenQuit : levelOutcome::finished;
+        if (current.quit)
+            return levelOutcome::quit;
+        if (current.restart)
+            return levelOutcome::restart;
+    }
+}

@@ -1,0 +1,74 @@
+// Pellomir: the program entry. With no arguments it is the whole game; the
+// options are for level authors and for running from elsewhere.
+
+#include "frameLoop.h"
+#include "gameWindow.h"
+#include "levelListLoader.h"
+#include "ressource.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+void usage(std::ostream& out)
+{
+    out << "Usage: pellomir [--data DIR] [--level FILE]\n"
+           "  --data DIR    run in the game folder DIR (default: the current directory)\n"
+           "  --level FILE  play that one level file again and again (for level authors)\n"
+           "  --help        show this help\n"
+           "  --version     show the version\n";
+}
+
+void openWindow(sf::Uint32 style)
+{
+    screen.create(sf::VideoMode(640, 480, 32), "Pellomir", style, sf::ContextSettings(24, 8, 0));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string dataDir, onlyLevel;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help") {
+            usage(std::cout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "pellomir " << PELLOMIR_VERSION << "\n";
+            return 0;
+        }
+        if ((arg == "--data" || arg == "--level") && i + 1 < argc) {
+            (arg == "--data" ? dataDir : onlyLevel) = argv[++i];
+            continue;
+        }
+        std::cerr << "pellomir: unknown option '" << arg << "'\n";
+        usage(std::cerr);
+        return 2;
+    }
+    if (!dataDir.empty() && chdir(dataDir.c_str()) != 0) {
+        std::cerr << "pellomir: cannot enter the game folder '" << dataDir << "': " << std::strerror(errno) << "\n";
+        return 2;
+    }
+
+    for (;;) {
+        initRessource();
+        openWindow(sf::Style::Titlebar | sf::Style::Close);
+        std::vector<std::string> levels = onlyLevel.empty() ? levelListLoader() : std::vector<std::string>{onlyLevel};
+        openWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
+        unsigned index = 0;
+        while (index < levels.size()) {
+            levelOutcome outcome = playLevel(levels[index], nullptr);
+            if (outcome == levelOutcome::quit || outcome == levelOutcome::finishedThenQuit)
+                return 0;
+            if (outcome == levelOutcome::finished && onlyLevel.empty())
+                ++index;
+        }
+    }
+}

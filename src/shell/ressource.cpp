@@ -1,0 +1,234 @@
+#include "ressource.h"
+
+#include "gameWindow.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+#include <string>
+
+picture img_block, img_block1, img_block2, img_block3, img_block4;
+picture img_hero_left, img_hero_right, img_background, img_turret, img_glass;
+picture img_electricitySupport;
+picture img_particule_smoothRound, img_particule_etincelles, img_particule_fire;
+picture img_cloneur, img_particule_bubble, img_particule_explosion;
+picture img_particule_pixel, img_particule_line, img_particule_arrow, img_particule_p;
+picture img_miroir, img_coeur, img_creeper, img_arrow, img_arrowLauncher, img_pic;
+picture img_oeil, img_arbre, img_arbre_white, img_pincette, img_ouvertureEffect;
+picture img_arbre_texture, img_trou, img_couchetrou, img_endPanel;
+picture img_arbreDecorsFront, img_arbreDecorsBack, img_arbreDecors2Front;
+picture img_arbreDecors2Back, img_arbreDecors3Front, img_arbreDecors4Back;
+picture img_arbreDecors4Front, img_arbreDecors5Front, img_arbreDecors6Front;
+picture img_arbreDecorsBossFront, img_arbreDecorsEndFront, img_arbreDecorsEndBack1;
+picture img_arbreDecorsEndBack2;
+picture img_sapin, img_sapin_bras;
+picture img_button[4];
+picture img_credit, img_accueil, img_cadreInput, img_deleteButton, img_newGame;
+picture img_frenchFlag, img_englishFlag, img_deutschFlag;
+picture img_decorLampe, img_decorSpace, img_decorDirectionnelles, img_decorPilier;
+picture img_decorPlateforme6432, img_decorPlateforme9632, img_decorGlass;
+picture img_decorSupport, img_pipe, img_decorNoisette, img_tuyau;
+
+sf::SoundBuffer SB_electricity, SB_explosion, SB_arrowLauncher;
+sf::SoundBuffer SB_boss[4];
+sf::SoundBuffer SB_start;
+
+namespace {
+
+enum class smoothing { off, on, keep };
+
+struct pictureRow {
+    picture* image;
+    const char* path;
+    smoothing smooth;
+};
+
+// The old library smoothed every image by default; rows marked "keep" relied on
+// that, so they are smoothed explicitly here.
+const pictureRow pictureRows[] = {
+    {&img_block, "img/img_block.jpg", smoothing::off},
+    {&img_block1, "img/img_block1.png", smoothing::off},
+    {&img_block2, "img/img_block2.png", smoothing::off},
+    {&img_block3, "img/img_block3.png", smoothing::off},
+    {&img_block4, "img/img_block4.png", smoothing::off},
+    {&img_hero_left, "img/img_hero_left.png", smoothing::on},
+    {&img_hero_right, "img/img_hero_right.png", smoothing::on},
+    {&img_background, "img/img_background.jpg", smoothing::off},
+    {&img_turret, "img/img_turret.png", smoothing::on},
+    {&img_glass, "img/img_glass.png", smoothing::on},
+    {&img_electricitySupport, "img/electricitySupport.png", smoothing::on},
+    {&img_particule_smoothRound, "img/img_particule_smoothRound.png", smoothing::on},
+    {&img_particule_etincelles, "img/img_particule_etincelles.png", smoothing::on},
+    {&img_particule_fire, "img/img_particule_fire.png", smoothing::on},
+    {&img_cloneur, "img/img_cloneur.png", smoothing::off},
+    {&img_particule_bubble, "img/img_particule_bubble.png", smoothing::off},
+    {&img_particule_explosion, "img/img_particule_explosion.png", smoothing::off},
+    {&img_particule_pixel, "img/img_particule_pixel.png", smoothing::on},
+    {&img_particule_line, "img/img_particule_line.png", smoothing::on},
+    {&img_particule_arrow, "img/img_particule_arrow.png", smoothing::keep},
+    {&img_particule_p, "img/img_particule_p.png", smoothing::on},
+    {&img_miroir, "img/img_miroir.png", smoothing::off},
+    {&img_coeur, "img/img_coeur.png", smoothing::off},
+    {&img_creeper, "img/img_creeper.png", smoothing::off},
+    {&img_arrow, "img/img_arrow.png", smoothing::off},
+    {&img_arrowLauncher, "img/img_arrowLauncher.png", smoothing::keep},
+    {&img_pic, "img/img_pic.png", smoothing::keep},
+    {&img_oeil, "img/img_oeil.png", smoothing::keep},
+    {&img_arbre, "img/img_arbre.png", smoothing::keep},
+    {&img_arbre_white, "img/img_arbre_white.png", smoothing::keep},
+    {&img_pincette, "img/img_pincette.png", smoothing::keep},
+    {&img_ouvertureEffect, "img/img_ouvertureEffect.png", smoothing::keep},
+    {&img_arbre_texture, "img/img_arbre_texture.png", smoothing::off},
+    {&img_trou, "img/img_trou.png", smoothing::keep},
+    {&img_couchetrou, "img/img_couchetrou.png", smoothing::off},
+    {&img_endPanel, "img/img_endPanel.png", smoothing::keep},
+    {&img_arbreDecorsFront, "img/decors/arbreDecorsFront.png", smoothing::keep},
+    {&img_arbreDecorsBack, "img/decors/arbreDecorsBack.png", smoothing::keep},
+    {&img_arbreDecors2Front, "img/decors/arbreDecors2Front.png", smoothing::keep},
+    {&img_arbreDecors2Back, "img/decors/arbreDecors2Back.png", smoothing::keep},
+    {&img_arbreDecors3Front, "img/decors/arbreDecors3Front.png", smoothing::keep},
+    {&img_arbreDecors4Back, "img/decors/arbreDecors4Back.png", smoothing::keep},
+    {&img_arbreDecors4Front, "img/decors/arbreDecors4Front.png", smoothing::keep},
+    {&img_arbreDecors5Front, "img/decors/arbreDecors5Front.png", smoothing::keep},
+    {&img_arbreDecors6Front, "img/decors/arbreDecors6Front.png", smoothing::keep},
+    {&img_arbreDecorsBossFront, "img/decors/arbreDecorsBossFront.png", smoothing::keep},
+    // The three ending layers are loaded first and smoothed off after the third.
+    {&img_arbreDecorsEndFront, "img/decors/endFront.png", smoothing::off},
+    {&img_arbreDecorsEndBack1, "img/decors/endBack.png", smoothing::off},
+    {&img_arbreDecorsEndBack2, "img/decors/endBack2.png", smoothing::off},
+    {&img_sapin, "img/img_sapin.png", smoothing::keep},
+    {&img_sapin_bras, "img/img_sapin_bras.png", smoothing::keep},
+    {&img_button[0], "img/img_button1.png", smoothing::keep},
+    {&img_button[1], "img/img_button2.png", smoothing::keep},
+    {&img_button[2], "img/img_button3.png", smoothing::keep},
+    {&img_button[3], "img/img_button4.png", smoothing::keep},
+    {&img_credit, "img/img_credit.png", smoothing::keep},
+    {&img_accueil, "img/img_accueil.png", smoothing::keep},
+    {&img_cadreInput, "img/cadreInput.png", smoothing::keep},
+    {&img_deleteButton, "img/deleteButton.png", smoothing::keep},
+    {&img_newGame, "img/newGame.png", smoothing::keep},
+    {&img_frenchFlag, "img/img_frenchFlag.png", smoothing::keep},
+    {&img_englishFlag, "img/img_englishFlag.png", smoothing::keep},
+    {&img_deutschFlag, "img/img_deutschFlag.png", smoothing::keep},
+    {&img_decorLampe, "img/img_lampe.png", smoothing::on},
+    {&img_decorSpace, "img/img_space.png", smoothing::off},
+    {&img_decorDirectionnelles, "img/img_toucheDirectionnelles.png", smoothing::off},
+    {&img_decorPilier, "img/img_decorPilier.png", smoothing::off},
+    {&img_decorPlateforme6432, "img/img_decorPlateforme6432.png", smoothing::off},
+    {&img_decorPlateforme9632, "img/img_decorPlateforme9632.png", smoothing::off},
+    {&img_decorGlass, "img/img_decorGlass.png", smoothing::off},
+    {&img_decorSupport, "img/img_decorSupport.png", smoothing::off},
+    {&img_pipe, "img/img_pipe.png", smoothing::off},
+    {&img_decorNoisette, "img/img_decorNoisette.png", smoothing::keep},
+    {&img_tuyau, "img/img_tuyau.png", smoothing::keep},
+};
+
+const soundEntry soundRows[] = {
+    {&SB_electricity, "snd/electricity.ogg"},
+    {&SB_explosion, "snd/explosion.ogg"},
+    {&SB_arrowLauncher, "snd/arrowLauncher.ogg"},
+    {&SB_boss[0], "snd/bossSound1.ogg"},
+    {&SB_boss[1], "snd/bossSound2.ogg"},
+    {&SB_boss[2], "snd/bossSound3.ogg"},
+    {&SB_boss[3], "snd/bossSound4.ogg"},
+    {&SB_start, "snd/start.ogg"},
+};
+
+constexpr int pictureCount = int(sizeof(pictureRows) / sizeof(pictureRows[0]));
+constexpr int soundCount = int(sizeof(soundRows) / sizeof(soundRows[0]));
+
+pictureEntry pictureEntries[pictureCount];
+
+std::unique_ptr<sf::Font> font;
+bool fontSearched = false;
+
+// Asks fontconfig for Liberation Sans (whose letter widths the layouts were
+// made with), then for any sans-serif font.
+std::string findFontFile()
+{
+    std::string found;
+    if (!FcInit())
+        return found;
+    for (const char* family : {"Liberation Sans", "sans-serif"}) {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+        if (!pattern)
+            continue;
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        if (match) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+                found = reinterpret_cast<const char*>(file);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+        if (!found.empty())
+            break;
+    }
+    return found;
+}
+
+void loadFont()
+{
+    fontSearched = true;
+    if (screen.headless())
+        return;
+    std::string file = findFontFile();
+    if (file.empty())
+        return;
+    auto candidate = std::make_unique<sf::Font>();
+    if (candidate->loadFromFile(file))
+        font = std::move(candidate);
+}
+
+} // namespace
+
+void initRessource()
+{
+    for (int i = 0; i < pictureCount; ++i) {
+        const pictureRow& row = pictureRows[i];
+        row.image->loadFromFile(row.path);
+        // The ending layers get their smoothing once all three are loaded.
+        if (row.image == &img_arbreDecorsEndFront || row.image == &img_arbreDecorsEndBack1)
+            continue;
+        if (row.image == &img_arbreDecorsEndBack2) {
+            img_arbreDecorsEndFront.setSmooth(false);
+            img_arbreDecorsEndBack1.setSmooth(false);
+            img_arbreDecorsEndBack2.setSmooth(false);
+            continue;
+        }
+        row.image->setSmooth(row.smooth != smoothing::off);
+    }
+    for (const soundEntry& row : soundRows)
+        row.buffer->loadFromFile(row.path);
+    if (!fontSearched)
+        loadFont();
+}
+
+const sf::Font* gameFont()
+{
+    return font.get();
+}
+
+void useGameFont(sf::Text& text)
+{
+    if (font)
+        text.setFont(*font);
+    text.setCharacterSize(30);
+}
+
+const pictureEntry* pictureTable(int& count)
+{
+    for (int i = 0; i < pictureCount; ++i)
+        pictureEntries[i] = {pictureRows[i].image, pictureRows[i].path};
+    count = pictureCount;
+    return pictureEntries;
+}
+
+const soundEntry* soundTable(int& count)
+{
+    count = soundCount;
+    return soundRows;
+}

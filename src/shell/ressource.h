@@ -1,0 +1,61 @@
+#pragma once
+// The game's pictures, sound effects and font: one global each, loaded by
+// initRessource() from img/ and snd/ under the working directory. They outlive
+// every level and screen; sprites and sounds only point at them.
+
+#include "picture.h"
+
+#include <SFML/Audio.hpp>
+#include <SFML/Graphics.hpp>
+
+extern picture img_block, img_block1, img_block2, img_block3, img_block4;
+extern picture img_hero_left, img_hero_right, img_background, img_turret, img_glass;
+extern picture img_electricitySupport;
+extern picture img_particule_smoothRound, img_particule_etincelles, img_particule_fire;
+extern picture img_cloneur, img_particule_bubble, img_particule_explosion;
+extern picture img_particule_pixel, img_particule_line, img_particule_arrow, img_particule_p;
+extern picture img_miroir, img_coeur, img_creeper, img_arrow, img_arrowLauncher, img_pic;
+extern picture img_oeil, img_arbre, img_arbre_white, img_pincette, img_ouvertureEffect;
+extern picture img_arbre_texture, img_trou, img_couchetrou, img_endPanel;
+extern picture img_arbreDecorsFront, img_arbreDecorsBack, img_arbreDecors2Front;
+extern picture img_arbreDecors2Back, img_arbreDecors3Front, img_arbreDecors4Back;
+extern picture img_arbreDecors4Front, img_arbreDecors5Front, img_arbreDecors6Front;
+extern picture img_arbreDecorsBossFront, img_arbreDecorsEndFront, img_arbreDecorsEndBack1;
+extern picture img_arbreDecorsEndBack2;
+extern picture img_sapin, img_sapin_bras;
+extern picture img_button[4];
+extern picture img_credit, img_accueil, img_cadreInput, img_deleteButton, img_newGame;
+extern picture img_frenchFlag, img_englishFlag, img_deutschFlag;
+extern picture img_decorLampe, img_decorSpace, img_decorDirectionnelles, img_decorPilier;
+extern picture img_decorPlateforme6432, img_decorPlateforme9632, img_decorGlass;
+extern picture img_decorSupport, img_pipe, img_decorNoisette, img_tuyau;
+
+extern sf::SoundBuffer SB_electricity, SB_explosion, SB_arrowLauncher;
+extern sf::SoundBuffer SB_boss[4];
+extern sf::SoundBuffer SB_start;
+
+// Loads every picture and sound in table order, with the table's smoothing
+// (the library's default is off; the rows that relied on the old default of
+// "on" ask for it explicitly). Called again at every start sequence: the same
+// objects are reloaded in place. Also finds the game font, once.
+void initRessource();
+
+// The one font of the game, at size 30; null when no font was found (or under
+// the headless backend), in which case texts are simply not drawn.
+const sf::Font* gameFont();
+// Gives the text the game font at character size 30.
+void useGameFont(sf::Text& text);
+
+// One row of the picture table, for tests and the asset tools.
+struct pictureEntry {
+    picture* image;
+    const char* path;
+};
+// Every picture with its file, in loading order.
+const pictureEntry* pictureTable(int& count);
+// Every sound buffer with its file, in loading order.
+struct soundEntry {
+    sf::SoundBuffer* buffer;
+    const char* path;
+};
+const soundEntry* soundTable(int& count);

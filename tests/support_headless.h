@@ -1,0 +1,14 @@
+#pragma once
+// Shared helpers for the tests: the headless window, fixture paths and small
+// level files written on the fly.
+
+#include <string>
+
+// Switches the global window to the headless backend (once per process).
+void useHeadlessScreen();
+
+// Path of a file under tests/fixtures.
+std::string fixture(const std::string& name);
+
+// Writes text to a fresh temporary file and returns its path.
+std::string writeTempFile(const std::string& text, const std::string& name = "level");
