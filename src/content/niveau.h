@@ -112,6 +112,13 @@ public:
     void laser(int x, int y, int angle, int depth);
     void draw_electricity(int x1, int y1, int x2, int y2);
 
+    // Phase 22 of the step: every scripted event in list order, by its type
+    // (simulation/specials.cpp).
+    void stepSpecials();
+    // The look of a scripted event: type 4 in draw layer 3, types 2 and 5 in
+    // layer 9 (rendering/scenery.cpp).
+    void drawSpecialScenery(special& event);
+
     // Starts a one-shot sound through the sounds list.
     void playSound(const sf::SoundBuffer& buffer);
     // Fires the launcher at that index, if there is one.

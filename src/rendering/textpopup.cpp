@@ -56,3 +56,8 @@ textpopup::textpopup(int id)
     useGameFont(text);
     setImage(icon, img_decorSpace);
 }
+
+void textpopup::draw(gameWindow& window)
+{
+    // The modal page loop comes with the panel drawing; until then a panel ends at once.
+}

@@ -1,0 +1,12 @@
+#include "niveau.h"
+
+void level::stepSpecials()
+{
+    for (special& event : specials) {
+        switch (event.type) {
+        default:
+            // Types without a script do nothing.
+            break;
+        }
+    }
+}
