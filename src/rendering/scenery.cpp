@@ -1,9 +1,62 @@
 #include "niveau.h"
 
+#include "ending.h"
+#include "gameWindow.h"
+#include "ressource.h"
+
+#include <cmath>
+
+namespace {
+
+// The charging zone's picture becomes opaque as the zone's counter rises.
+void drawChargeOverlay(const special& event)
+{
+    sf::Sprite overlay;
+    setImage(overlay, img_arbreDecorsEndBack2);
+    overlay.setPosition(0.f, 0.f);
+    overlay.setColor(sf::Color(255, 255, 255, sf::Uint8(event.values[0])));
+    screen.draw(overlay);
+}
+
+// The boss fir: the trunk sways by up to 3 pixels with the volley clock and the
+// two-segment arm swings up (t = 50) and hangs down while a volley runs (t = 0).
+void drawFir(const special& event)
+{
+    const double pi = 3.14159265358979323846;
+    int t = event.values[0];
+    double s = std::sin(t / 100.0 * 3.14);
+
+    sf::Sprite trunk;
+    setImage(trunk, img_sapin);
+    trunk.setPosition(520.f, 303.f);
+    trunk.move(float(-3 * s), 0.f);
+    screen.draw(trunk);
+
+    float a = float(270 - 180 * s); // upper arm, degrees counter-clockwise
+    float b = a * a / 300.f;        // forearm
+    sf::Sprite arm;
+    setImage(arm, img_sapin_bras);
+    arm.setOrigin(10.f, 9.f);
+    arm.setPosition(565.f, 389.f);
+    setAngle(arm, a);
+    screen.draw(arm);
+    // The forearm hangs from the end of the 30-pixel upper arm.
+    arm.move(float(30 * std::cos(a * pi / 180)), float(-30 * std::sin(a * pi / 180)));
+    setAngle(arm, b);
+    screen.draw(arm);
+}
+
+} // namespace
+
 void level::drawSpecialScenery(special& event)
 {
     switch (event.type) {
-    default:
+    case 2: drawFir(event); break;
+    case 4: drawChargeOverlay(event); break;
+    case 5:
+        advanceEnding(*this, event);
+        drawEnding(event);
         break;
+    default: break;
     }
 }

@@ -1,5 +1,6 @@
 #include "textpopup.h"
 
+#include "gameWindow.h"
 #include "lang.h"
 #include "ressource.h"
 
@@ -59,5 +60,105 @@ textpopup::textpopup(int id)
 
 void textpopup::draw(gameWindow& window)
 {
-    // The modal page loop comes with the panel drawing; until then a panel ends at once.
+    // A panel without pages has nothing to wait for.
+    if (pageCount <= 0)
+        return;
+    ydecal = 640;
+    // The key press that led here must not dismiss the panel.
+    sf::Event event;
+    while (window.pollEvent(event)) {
+    }
+    // The frame drawn so far stays frozen behind the panel.
+    frozenFrame backdrop = window.capture();
+    const sf::View& view = window.getView();
+    sf::Vector2f topLeft = view.getCenter() - view.getSize() / 2.f;
+
+    int page = 0;
+    int frames = 0; // frames shown of the current page
+    sf::Clock clock;
+    for (;;) {
+        ++frames;
+        backdrop.drawAt(window, topLeft);
+        drawAux(window, page);
+        window.display();
+        double rest = 1.0 / 30 - double(clock.getElapsedTime().asSeconds());
+        if (rest > 0)
+            window.sleep(float(rest));
+        clock.restart();
+        ydecal = int(ydecal + (100 - ydecal) / 10.0);
+        while (window.pollEvent(event)) {
+            // Presses in the first ten frames of a page are lost, so a held or
+            // hurried key cannot skip a page unread.
+            if (frames <= 10)
+                continue;
+            bool turn = (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Space) ||
+                        event.type == sf::Event::MouseButtonPressed;
+            if (!turn)
+                continue;
+            ++page;
+            ydecal = 640;
+            if (page >= pageCount)
+                return;
+            frames = 0; // also drops the rest of this frame's events: one page per frame
+        }
+    }
+}
+
+namespace {
+
+void fillRect(gameWindow& window, int x1, int y1, int x2, int y2, const sf::Color& colour)
+{
+    sf::RectangleShape shape(sf::Vector2f(float(x2 - x1), float(y2 - y1)));
+    shape.setPosition(float(x1), float(y1));
+    shape.setFillColor(colour);
+    window.draw(shape);
+}
+
+void fillDisc(gameWindow& window, int x, int y, float radius, const sf::Color& colour)
+{
+    sf::CircleShape shape(radius);
+    shape.setOrigin(radius, radius);
+    shape.setPosition(float(x), float(y));
+    shape.setFillColor(colour);
+    window.draw(shape);
+}
+
+} // namespace
+
+void textpopup::drawAux(gameWindow& window, int page)
+{
+    const sf::Color dark(3, 3, 3, 255);
+    const sf::Color light = sf::Color::White;
+    const sf::View& view = window.getView();
+    int left = int(view.getCenter().x - view.getSize().x / 2.f);
+    int top = int(view.getCenter().y - view.getSize().y / 2.f);
+    int L = left + 128, R = left + 512;
+    int T = top + ydecal + 96, B = top + ydecal + 480;
+
+    // A white panel with corners rounded by 15 pixels in a dark frame 10
+    // pixels wide: two crossed rectangles and a disc at each corner, twice.
+    fillRect(window, L, T - 25, R, B + 25, dark);
+    fillRect(window, L - 25, T, R + 25, B, dark);
+    const int cornerX[4] = {L, R, R, L};
+    const int cornerY[4] = {T, T, B, B};
+    for (int c = 0; c < 4; ++c) {
+        fillDisc(window, cornerX[c], cornerY[c], 25.f, dark);
+        fillDisc(window, cornerX[c], cornerY[c], 15.f, light);
+    }
+    fillRect(window, L, T - 15, R, B + 15, light);
+    fillRect(window, L - 15, T, R + 15, B, light);
+
+    // Without a font (no display) the lines keep their places but show nothing.
+    if (text.getFont() && page >= 0 && page < pageCount) {
+        text.setFillColor(dark);
+        const std::vector<std::wstring>& lines = pages[std::size_t(page)];
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            text.setString(sf::String(lines[n]));
+            text.setPosition(float(L + 5), float(T + 5 + 40 * int(n)));
+            window.draw(text);
+        }
+    }
+
+    icon.setPosition(float(R - 128), float(B - 135));
+    window.draw(icon);
 }

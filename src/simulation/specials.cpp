@@ -1,12 +1,161 @@
 #include "niveau.h"
 
+#include "boss.h"
+#include "collision.h"
+#include "gameWindow.h"
+#include "levelFile.h"
+#include "ressource.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+
+namespace {
+
+// The hole the hero sinks into at the end of the first tree level.
+constexpr int holeX = 768;
+constexpr int holeY = 416;
+// The hero's top-left must stay within 40 pixels of the hole (squared distance below 1600).
+constexpr long long holeReach = 1599;
+// Frames the hero must wait at the hole before the story panel opens.
+constexpr int holeWait = 100;
+// Frames between the end of the panel and the start of the sinking.
+constexpr int sinkDelay = 15;
+
+// values: counter, sinking (0 or 1), size in percent.
+void holeExit(level& lvl, special& event)
+{
+    if (lvl.heroes.empty())
+        return;
+    std::vector<int>& v = event.values;
+    hero& first = lvl.heroes.front();
+    int hx = truncToInt(first.x), hy = truncToInt(first.y);
+    if (v[1] == 0) {
+        long long dx = holeX - hx, dy = holeY - hy;
+        if (dx * dx + dy * dy <= holeReach) {
+            ++v[0];
+            if (v[0] > holeWait) {
+                textpopup(2).draw(screen);
+                v[1] = 1;
+                v[0] = 0;
+            }
+        } else if (v[0] > 0) {
+            // Time spent away from the hole is paid back frame by frame.
+            --v[0];
+        }
+        return;
+    }
+    ++v[0];
+    if (v[0] > sinkDelay) {
+        v[2] = int(v[2] * 0.98);
+        float scale = float(v[2] / 100.0);
+        first.sprite.setScale(scale, scale);
+        first.x += float((holeX - (long long)hx) / 4);
+        // Only until the next hero phase rebuilds the box from x and y.
+        first.rect.y2 = float(first.rect.y1 + (24.0 * v[2] + 240) / 110);
+    }
+    if (v[2] <= 2)
+        lvl.finished = true;
+}
+
+// values: frames, scale in percent. The hero comes in four times its size and
+// shrinks to 1.04 within 38 frames.
+void shrinkingEntrance(level& lvl, special& event)
+{
+    if (lvl.heroes.empty())
+        return;
+    std::vector<int>& v = event.values;
+    float scale = float(v[1] / 100.0);
+    lvl.heroes.front().sprite.setScale(scale, scale);
+    ++v[0];
+    v[1] += (95 - v[1]) / 10;
+}
+
+// Twelve streaks a frame, from two fixed strips of the wind level.
+void wind(level& lvl)
+{
+    for (int i = 0; i < 6; ++i) {
+        int r1 = std::rand();
+        int r2 = std::rand();
+        lvl.particules.push_front(particuleWind(r2 % 176 + 112, r1 % 17 + 335));
+        int r3 = std::rand();
+        int r4 = std::rand();
+        lvl.particules.push_front(particuleWind(r4 % 174 + 562, r3 % 14 + 466));
+    }
+}
+
+// values: counter of hero-frames in the zone, frames to the next beep, beep interval.
+void chargingZone(level& lvl, special& event)
+{
+    std::vector<int>& v = event.values;
+    const rectangle zone(301.f, 333.f, 160.f, 201.f);
+    for (hero& h : lvl.heroes) {
+        if (!isCollision(h.rect, zone))
+            continue;
+        // The hero is drawn to the charging point (309, 160).
+        h.vx = 0.f;
+        h.x = h.x + (309.f - h.x) / 3.f;
+        h.y = h.y + (160.f - h.y) / 3.f;
+        ++v[0];
+    }
+    // After 100 hero-frames the charge runs on by itself to 251.
+    if (v[0] > 100) {
+        if (v[0] > 250)
+            v[0] = 251;
+        else
+            ++v[0];
+        if (v[0] == 251 && v[2] <= 4)
+            lvl.finished = true;
+    }
+    // The countdown beeps ever faster, down to one beep every 5 frames.
+    if (v[0] >= 1) {
+        if (v[1] >= 1) {
+            --v[1];
+        } else {
+            lvl.playSound(SB_start);
+            v[1] = v[2];
+            v[2] = int((v[2] - 4) * 0.9 + 4);
+        }
+    }
+}
+
+struct column {
+    int x;
+    int y;
+    int life;
+};
+
+// The rising columns of the tall tree level, each swaying by 4 pixels.
+void particleColumns(level& lvl, special& event)
+{
+    static const column columns[7] = {{334, 1184, 60}, {526, 1120, 90}, {346, 960, 110}, {86, 864, 110},
+                                      {86, 544, 90},   {304, 384, 90},  {496, 928, 130}};
+    int& frames = event.values[0];
+    ++frames;
+    double s = std::sin(frames / 15.0);
+    for (const column& c : columns)
+        lvl.particules.push_front(accParticule(int(4 * s + c.x), c.y, float(-2 * s), c.life));
+}
+
+} // namespace
+
 void level::stepSpecials()
 {
-    for (special& event : specials) {
+    for (auto it = specials.begin(); it != specials.end();) {
+        special& event = *it;
+        bool burst = false;
         switch (event.type) {
+        case 0: holeExit(*this, event); break;
+        case 1: shrinkingEntrance(*this, event); break;
+        case 2: burst = stepBoss(*this, event); break;
+        case 3: wind(*this); break;
+        case 4: chargingZone(*this, event); break;
+        case 6: particleColumns(*this, event); break;
         default:
-            // Types without a script do nothing.
+            // The ending is driven by its drawing; other types have no script.
             break;
         }
+        // The burst tree leaves the list; the pass goes on with the next event.
+        it = burst ? specials.erase(it) : std::next(it);
     }
 }
