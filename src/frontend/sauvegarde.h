@@ -1,0 +1,44 @@
+#pragma once
+// A small ordered list of named integers kept in a text file: two lines per
+// entry, the name and then its value in decimal, each ending with a line feed.
+// The profile save maps each profile name to its number of finished levels;
+// the language save holds the single entry "language".
+
+#include <list>
+#include <string>
+
+struct SavItem {
+    std::string name; // bytes exactly as stored in the file
+    int value = 0;
+};
+
+class sauvegarde {
+public:
+    std::list<SavItem> items; // in file order; names need not be unique
+    std::string path;         // relative to the working directory
+
+    // Reads the file; a missing or unreadable file gives an empty list. Never writes.
+    explicit sauvegarde(std::string path);
+
+    // Writes the whole list back. The new contents go to a temporary file in the
+    // same folder, which then replaces the save in one rename, so a crash or a
+    // full disk never leaves a half-written save. When the folder cannot be
+    // written the list still holds the change.
+    void sync();
+
+    bool existProfile(std::string name) const;
+    // Appends an entry with value 0 (line feeds in the name are dropped);
+    // callers check existProfile first.
+    void newProfile(std::string name);
+    // Removes the first entry with that name; writes only when one was removed.
+    void deleteProfile(std::string name);
+    // Sets the first entry with that name; a missing name changes and writes nothing.
+    void setLevel(std::string name, int value);
+    // Value of the first entry with that name, -1 when there is none.
+    int getLevel(std::string name) const;
+};
+
+// Reads a decimal integer the way a formatted stream read does: leading white
+// space skipped, an optional sign, digits up to the first non-digit, the rest
+// ignored. No digits: 0 and false. Out of range: the nearest limit and false.
+bool intOf(int& result, std::string text);

@@ -1,0 +1,246 @@
+// The save file: its exact bytes, first-match lookups, number reading, and
+// that a failed write never damages the save already on disk.
+
+#include "sauvegarde.h"
+#include "support_headless.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string bytesOf(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream all;
+    all << file.rdbuf();
+    return all.str();
+}
+
+// A fresh empty folder for one save file.
+std::string freshFolder()
+{
+    std::string probe = writeTempFile("", "savdir");
+    ::unlink(probe.c_str());
+    ::mkdir(probe.c_str(), 0700);
+    return probe;
+}
+
+std::vector<std::string> filesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (dirent* entry = ::readdir(dir)) {
+            std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                names.push_back(name);
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(IntOf, ReadsLikeAFormattedIntegerRead)
+{
+    struct row {
+        const char* text;
+        int value;
+        bool ok;
+    };
+    const row rows[] = {
+        {"12", 12, true},
+        {"12abc", 12, true},
+        {" 7", 7, true},
+        {"\t\r\n 42", 42, true},
+        {"5 word", 5, true},
+        {"+3", 3, true},
+        {"-5", -5, true},
+        {"007", 7, true},
+        {"2147483647", INT_MAX, true},
+        {"-2147483648", INT_MIN, true},
+        {"2147483648", INT_MAX, false},
+        {"-2147483649", INT_MIN, false},
+        {"99999999999999999999999", INT_MAX, false},
+        {"-99999999999999999999999", INT_MIN, false},
+        {"abc", 0, false},
+        {"", 0, false},
+        {"   ", 0, false},
+        {"-", 0, false},
+        {"- 5", 0, false},
+        {"x12", 0, false},
+    };
+    for (const row& r : rows) {
+        int value = 1234;
+        bool ok = intOf(value, r.text);
+        EXPECT_EQ(value, r.value) << '"' << r.text << '"';
+        EXPECT_EQ(ok, r.ok) << '"' << r.text << '"';
+    }
+}
+
+TEST(Sauvegarde, ReadsEveryNameLineAsAnEntry)
+{
+    std::string path = writeTempFile("alice\n3\nbob\nletters\n\n12 words\ncr\r\n 7\nlast\n");
+    sauvegarde save(path);
+    std::vector<std::pair<std::string, int>> got;
+    for (const SavItem& item : save.items)
+        got.emplace_back(item.name, item.value);
+    std::vector<std::pair<std::string, int>> want = {
+        {"alice", 3}, {"bob", 0}, {"", 12}, {"cr\r", 7}, {"last", 0}};
+    EXPECT_EQ(got, want);
+}
+
+TEST(Sauvegarde, MissingFileIsAnEmptyList)
+{
+    sauvegarde save("/nonexistent-folder/gameSav");
+    EXPECT_TRUE(save.items.empty());
+    EXPECT_EQ(save.getLevel("anyone"), -1);
+    EXPECT_EQ(save.getLevel(""), -1);
+    EXPECT_FALSE(save.existProfile(""));
+}
+
+TEST(Sauvegarde, SyncReproducesTheFileByteForByte)
+{
+    const std::string text = "alice\n3\nbob\n0\n\n7\nneg\n-4\nbig\n2147483647\nlow\n-2147483648\nspace \n1\n";
+    std::string path = writeTempFile(text);
+    sauvegarde save(path);
+    save.sync();
+    EXPECT_EQ(bytesOf(path), text);
+    sauvegarde again(path);
+    again.sync();
+    EXPECT_EQ(bytesOf(path), text);
+}
+
+TEST(Sauvegarde, EmptyListWritesAnEmptyFile)
+{
+    std::string path = writeTempFile("solo\n1\n");
+    sauvegarde save(path);
+    save.deleteProfile("solo");
+    EXPECT_EQ(bytesOf(path), "");
+}
+
+TEST(Sauvegarde, ChangesAreWrittenAtOnce)
+{
+    std::string path = writeTempFile("");
+    sauvegarde save(path);
+    save.newProfile("ann");
+    EXPECT_EQ(bytesOf(path), "ann\n0\n");
+    save.newProfile("");
+    EXPECT_EQ(bytesOf(path), "ann\n0\n\n0\n");
+    save.setLevel("ann", 4);
+    EXPECT_EQ(bytesOf(path), "ann\n4\n\n0\n");
+    save.deleteProfile("ann");
+    EXPECT_EQ(bytesOf(path), "\n0\n");
+    sauvegarde reread(path);
+    ASSERT_EQ(reread.items.size(), 1u);
+    EXPECT_EQ(reread.items.front().name, "");
+    EXPECT_EQ(reread.getLevel(""), 0);
+}
+
+TEST(Sauvegarde, DuplicateNamesActOnTheFirstInFileOrder)
+{
+    std::string path = writeTempFile("twin\n1\n");
+    sauvegarde save(path);
+    save.newProfile("twin");
+    EXPECT_EQ(bytesOf(path), "twin\n1\ntwin\n0\n");
+    EXPECT_EQ(save.getLevel("twin"), 1);
+    save.setLevel("twin", 5);
+    EXPECT_EQ(bytesOf(path), "twin\n5\ntwin\n0\n");
+    save.deleteProfile("twin");
+    EXPECT_EQ(bytesOf(path), "twin\n0\n");
+    EXPECT_EQ(save.getLevel("twin"), 0);
+}
+
+TEST(Sauvegarde, MissingNamesNeitherChangeNorRewriteTheFile)
+{
+    // "007" would be written back as "7", so any rewrite would show.
+    const std::string text = "a\n007\n";
+    std::string path = writeTempFile(text);
+    sauvegarde save(path);
+    save.setLevel("b", 3);
+    save.deleteProfile("b");
+    EXPECT_EQ(bytesOf(path), text);
+    ASSERT_EQ(save.items.size(), 1u);
+    EXPECT_EQ(save.getLevel("a"), 7);
+    EXPECT_EQ(save.getLevel("b"), -1);
+}
+
+TEST(Sauvegarde, ALineFeedCannotSplitANameIntoEntries)
+{
+    std::string path = writeTempFile("");
+    sauvegarde save(path);
+    save.newProfile("eve\nmallory\n99");
+    EXPECT_EQ(bytesOf(path), "evemallory99\n0\n");
+    EXPECT_EQ(sauvegarde(path).items.size(), 1u);
+}
+
+TEST(Sauvegarde, UnwritableFolderKeepsTheChangeInMemory)
+{
+    sauvegarde save("/nonexistent-folder/gameSav");
+    save.newProfile("kept");
+    save.setLevel("kept", 2);
+    EXPECT_TRUE(save.existProfile("kept"));
+    EXPECT_EQ(save.getLevel("kept"), 2);
+    struct stat info;
+    EXPECT_NE(::stat("/nonexistent-folder", &info), 0);
+}
+
+TEST(Sauvegarde, WritingLeavesNoOtherFileBehind)
+{
+    std::string folder = freshFolder();
+    std::string path = folder + "/gameSav";
+    sauvegarde save(path);
+    save.newProfile("one");
+    save.setLevel("one", 1);
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"gameSav"});
+}
+
+// A write that fails half-way (a full disk, or the program killed while
+// writing) must leave the previous save whole. The child process writes a save
+// larger than it is allowed to, so its write stops after 16 bytes.
+TEST(Sauvegarde, InterruptedWriteLeavesTheOldFileWhole)
+{
+    for (bool killed : {false, true}) {
+        std::string folder = freshFolder();
+        std::string path = folder + "/gameSav";
+        const std::string old = "alice\n3\nbob\n12\n";
+        std::ofstream(path, std::ios::binary) << old;
+
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Killed: the default action of SIGXFSZ ends the process mid-write.
+            // Not killed: the write fails as on a full disk and sync returns.
+            ::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
+            struct rlimit limit = {16, 16};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            sauvegarde save(path);
+            save.newProfile(std::string(200, 'x'));
+            ::_exit(save.items.size() == 3 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (killed) {
+            EXPECT_TRUE(WIFSIGNALED(status));
+        } else {
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "the change must stay in memory";
+            // A failed write cleans up after itself.
+            EXPECT_EQ(filesIn(folder), std::vector<std::string>{"gameSav"});
+        }
+        EXPECT_EQ(bytesOf(path), old) << (killed ? "killed" : "disk full");
+        sauvegarde reread(path);
+        EXPECT_EQ(reread.getLevel("bob"), 12);
+    }
+}
