@@ -81,3 +81,20 @@ void traductionLoad(const std::string& path)
         textMap[decodeUtf8(key)] = decodeUtf8(text);
     }
 }
+
+void loadLanguage(int value)
+{
+    switch (value) {
+    case 0:
+        traductionLoad("lang/lang_fr");
+        break;
+    case 1:
+        traductionLoad("lang/lang_en");
+        break;
+    case 2:
+        traductionLoad("lang/lang_de");
+        break;
+    default:
+        break;
+    }
+}

@@ -18,3 +18,7 @@ void traductionLoad(const std::string& path);
 
 // Decodes UTF-8 bytes to code points, one U+FFFD per invalid byte.
 std::wstring decodeUtf8(const std::string& bytes);
+
+// Loads the translation file of a language value: 0 French, 1 English,
+// 2 German. Any other value loads nothing.
+void loadLanguage(int value);

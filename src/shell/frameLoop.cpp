@@ -1,5 +1,6 @@
 #include "frameLoop.h"
 
+#include "backgroundMusic.h"
 #include "gameWindow.h"
 #include "niveau.h"
 
@@ -7,8 +8,12 @@ levelOutcome playLevel(const std::string& path, backgroundMusic* music)
 {
     level current;
     current.loadFromFile(path);
+    if (music)
+        music->setLevel(path);
     sf::Clock clock;
     for (;;) {
+        if (music)
+            music->step();
         current.step();
         current.draw();
         screen.display();

@@ -1,17 +1,14 @@
 // Pellomir: the program entry. With no arguments it is the whole game; the
 // options are for level authors and for running from elsewhere.
 
-#include "frameLoop.h"
-#include "gameWindow.h"
-#include "levelListLoader.h"
-#include "ressource.h"
+#include "startSequence.h"
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -22,11 +19,6 @@ void usage(std::ostream& out)
            "  --level FILE  play that one level file again and again (for level authors)\n"
            "  --help        show this help\n"
            "  --version     show the version\n";
-}
-
-void openWindow(sf::Uint32 style)
-{
-    screen.create(sf::VideoMode(640, 480, 32), "Pellomir", style, sf::ContextSettings(24, 8, 0));
 }
 
 } // namespace
@@ -56,19 +48,5 @@ int main(int argc, char** argv)
         std::cerr << "pellomir: cannot enter the game folder '" << dataDir << "': " << std::strerror(errno) << "\n";
         return 2;
     }
-
-    for (;;) {
-        initRessource();
-        openWindow(sf::Style::Titlebar | sf::Style::Close);
-        std::vector<std::string> levels = onlyLevel.empty() ? levelListLoader() : std::vector<std::string>{onlyLevel};
-        openWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
-        unsigned index = 0;
-        while (index < levels.size()) {
-            levelOutcome outcome = playLevel(levels[index], nullptr);
-            if (outcome == levelOutcome::quit || outcome == levelOutcome::finishedThenQuit)
-                return 0;
-            if (outcome == levelOutcome::finished && onlyLevel.empty())
-                ++index;
-        }
-    }
+    return runGame(onlyLevel);
 }

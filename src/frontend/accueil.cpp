@@ -1,0 +1,61 @@
+#include "accueil.h"
+
+#include "framePacing.h"
+#include "gameWindow.h"
+#include "ressource.h"
+
+namespace {
+
+enum class splashPhase { fadeIn, wait, fadeOut };
+
+bool isPress(const sf::Event& event)
+{
+    return event.type == sf::Event::KeyPressed || event.type == sf::Event::MouseButtonPressed;
+}
+
+} // namespace
+
+void accueil()
+{
+    sf::Sprite splash;
+    setImage(splash, img_accueil);
+    splash.setPosition(0.f, 0.f);
+    sf::Event event;
+    while (screen.pollEvent(event)) {
+    }
+
+    int n = 0; // brightness
+    splashPhase phase = splashPhase::fadeIn;
+    sf::Clock clock;
+    for (;;) {
+        bool pressed = false;
+        while (screen.pollEvent(event))
+            pressed = pressed || isPress(event);
+
+        // The picture covers the window; the black below only shows when it is missing.
+        screen.clear(sf::Color::Black);
+        sf::Uint8 level = sf::Uint8(n < 0 ? 0 : n > 255 ? 255 : n);
+        splash.setColor(sf::Color(level, level, level, 255));
+        screen.draw(splash);
+
+        switch (phase) {
+        case splashPhase::fadeIn:
+            if (n > 254)
+                phase = splashPhase::wait;
+            else
+                n += 5;
+            break;
+        case splashPhase::wait:
+            if (pressed)
+                phase = splashPhase::fadeOut;
+            break;
+        case splashPhase::fadeOut:
+            if (n <= 3)
+                return;
+            n -= 10;
+            break;
+        }
+        screen.display();
+        paceFrame(clock, 0.05);
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The profile screen: the rows of the player profiles with their progress, a
+// button to start a new profile, delete icons, and three flags that switch the
+// language. Driven by the mouse; Escape and closing the window end the program.
+
+#include "sauvegarde.h"
+
+#include <SFML/Graphics.hpp>
+
+#include <string>
+
+// What the screen keeps from one frame to the next.
+struct profileScreen {
+    int x = 0, y = 0;       // pointer, window pixels
+    bool clicked = false;   // a left press came during this frame
+    int fade = 255;         // opacity of the black layer the screen comes out of
+    int flagX[3] = {640, 640, 640}; // the flags slide in from the right edge
+    sf::Sprite flags[3];    // French, English, German: language values 0, 1, 2
+    sf::Sprite deleteIcon;
+    sf::Sprite newGameButton;
+    sf::Sprite tile;        // background tile, 24 pixels apart
+    sf::Text label;         // the new-game button's label
+    sf::Clock clock;
+
+    profileScreen();
+    // Sets the label to the current language's text and centres it on the button.
+    void refreshLabel();
+};
+
+// Runs one frame of the screen. Returns true, with the name in chosen, when a
+// profile row was clicked (that frame is not displayed). Ends the program on
+// a close request or while Escape is held.
+bool profileScreenFrame(profileScreen& state, sauvegarde& profileSave, sauvegarde& languageSave, std::string& chosen);
+
+// Runs the screen until a profile is chosen and returns its name.
+std::string mainScreen(sauvegarde& profileSave, sauvegarde& languageSave);
+
+// Decimal digits of the value, with a minus sign when negative.
+std::string intToString(int value);
+// One code point per byte.
+std::wstring StringToWString(const std::string& text);

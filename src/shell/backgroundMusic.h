@@ -1,0 +1,30 @@
+#pragma once
+// The game's music: two streamed players, so that a new piece can start on the
+// idle one and cross-fade with the old over a number of frames.
+
+#include <SFML/Audio.hpp>
+
+#include <string>
+
+class backgroundMusic {
+public:
+    sf::Music players[2];
+    int fadeStep = 100;   // frames of the running cross-fade done so far
+    int fadeLength = 100; // frames of the running cross-fade; none runs while fadeStep >= fadeLength
+    int current = 0;      // player fading in (the newest music)
+    int previous = 1;     // player fading out, or idle
+
+    // Opens the intro music in player 0 (played once by start) and sets
+    // player 1 to loop. Nothing plays yet. A missing file leaves its player silent.
+    backgroundMusic();
+    // Plays the newest music and stops the other player.
+    void start();
+    // Advances a running cross-fade by one frame; called once per game frame.
+    void step();
+    // Starts the music in the file on the idle player (keeping that player's
+    // volume) and cross-fades to it over fadeFrames frames.
+    void changeMusic(const std::string& path, int fadeFrames);
+    // The boss level and the ending have their own music; other levels keep
+    // whatever plays.
+    void setLevel(const std::string& levelPath);
+};

@@ -1,0 +1,88 @@
+#include "startSequence.h"
+
+#include "accueil.h"
+#include "backgroundMusic.h"
+#include "frameLoop.h"
+#include "gameWindow.h"
+#include "intro.h"
+#include "lang.h"
+#include "levelListLoader.h"
+#include "mainScreen.h"
+#include "ressource.h"
+#include "sauvegarde.h"
+
+#include <locale>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// The front end runs in a fixed window; the levels in a resizable one.
+void openWindow(sf::Uint32 style)
+{
+    screen.create(sf::VideoMode(640, 480, 32), "Pellomir", style, sf::ContextSettings(24, 8, 0));
+}
+
+int playOneLevel(const std::string& path)
+{
+    initRessource();
+    backgroundMusic music;
+    installLocale();
+    sauvegarde languageSave("sav/language");
+    loadLanguage(languageSave.getLevel("language"));
+    music.changeMusic("snd/backgroundMusic.ogg", 50);
+    openWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
+    for (;;) {
+        levelOutcome outcome = playLevel(path, &music);
+        if (outcome == levelOutcome::quit || outcome == levelOutcome::finishedThenQuit)
+            return 0;
+    }
+}
+
+} // namespace
+
+void installLocale()
+{
+    try {
+        std::locale::global(std::locale("C.UTF-8"));
+    } catch (const std::runtime_error&) {
+    }
+}
+
+int runGame(const std::string& onlyLevel)
+{
+    if (!onlyLevel.empty())
+        return playOneLevel(onlyLevel);
+    for (;;) {
+        initRessource();
+        backgroundMusic music;
+        music.start();
+        openWindow(sf::Style::Titlebar | sf::Style::Close);
+        accueil();
+        std::vector<std::string> levels = levelListLoader();
+        installLocale();
+        sauvegarde profileSave("sav/gameSav");
+        sauvegarde languageSave("sav/language");
+        loadLanguage(languageSave.getLevel("language"));
+        std::string name = mainScreen(profileSave, languageSave);
+        // The saved value is the number of finished levels, which is the index
+        // of the next one; a missing profile (-1) counts as past the end.
+        unsigned index = unsigned(profileSave.getLevel(name));
+        if (index == 0)
+            intro();
+        music.changeMusic("snd/backgroundMusic.ogg", 50);
+        openWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
+
+        while (index < levels.size()) {
+            levelOutcome outcome = playLevel(levels[index], &music);
+            // A finished level is saved before a quit that came with it.
+            if (outcome == levelOutcome::finished || outcome == levelOutcome::finishedThenQuit) {
+                ++index;
+                profileSave.setLevel(name, int(index));
+            }
+            if (outcome == levelOutcome::quit || outcome == levelOutcome::finishedThenQuit)
+                return 0;
+        }
+        // Past the last level: everything goes and the game starts again.
+    }
+}

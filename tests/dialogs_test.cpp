@@ -1,0 +1,173 @@
+// The modal dialogs under scripted input. Without a font every text measures
+// 0 by 0, so the answer zones of question are x 128..148 (left) and 492..512
+// (right), y 364..384.
+
+#include "dialogs.h"
+#include "support_headless.h"
+#include "support_script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Dialogs : public ::testing::Test {
+protected:
+    void SetUp() override { useHeadlessScreen(); }
+};
+
+} // namespace
+
+TEST_F(Dialogs, PopupClosesOnANewKeyPressOrLeftClickOnly)
+{
+    struct row {
+        const char* what;
+        sf::Event event;
+        bool closes;
+    };
+    const row rows[] = {
+        {"key press", ev::keyDown(sf::Keyboard::A), true},
+        {"left click", ev::press(sf::Mouse::Left), true},
+        {"right click", ev::press(sf::Mouse::Right), false},
+        {"middle click", ev::press(sf::Mouse::Middle), false},
+        {"close request", ev::closed(), false},
+        {"key release", ev::keyUp(sf::Keyboard::A), false},
+        {"typed text", ev::text('a'), false},
+        {"mouse move", ev::mouseMove(300, 300), false},
+    };
+    for (const row& r : rows) {
+        // Presses waiting before the popup opened do not close it.
+        ev::push(ev::keyDown(sf::Keyboard::Space));
+        ev::push(ev::press());
+        frameScript script([&](int n) {
+            if (n == 3)
+                ev::push(r.event);
+        }, 20);
+        if (r.closes) {
+            popup(L"message");
+            EXPECT_EQ(script.displays(), 3) << r.what;
+        } else {
+            EXPECT_THROW(popup(L"message"), scriptLimit) << r.what;
+        }
+    }
+}
+
+TEST_F(Dialogs, QuestionAnswersOnlyClicksOnAnAnswerZone)
+{
+    struct row {
+        int x, y;
+        int answer; // 1 left, 0 right, -1 no answer
+    };
+    const row rows[] = {
+        {138, 370, 1}, {128, 364, 1}, {148, 384, 1},   // left zone and its corners
+        {500, 370, 0}, {492, 364, 0}, {512, 384, 0},   // right zone and its corners
+        {300, 370, -1},                                 // between the zones
+        {149, 370, -1}, {491, 370, -1},                 // just beside them
+        {138, 363, -1}, {138, 385, -1},                 // above and below the band
+        {127, 370, -1}, {513, 370, -1},                 // outside the panel
+        {0, 0, -1},
+    };
+    for (const row& r : rows) {
+        frameScript script([&](int n) {
+            if (n == 1)
+                ev::clickAt(r.x, r.y);
+            else
+                ev::push(ev::press());
+        }, 30);
+        if (r.answer < 0) {
+            EXPECT_THROW(question(L"sure?", L"yes", L"no"), scriptLimit) << r.x << "," << r.y;
+        } else {
+            EXPECT_EQ(question(L"sure?", L"yes", L"no"), r.answer == 1) << r.x << "," << r.y;
+            EXPECT_EQ(script.displays(), 1);
+        }
+    }
+}
+
+TEST_F(Dialogs, QuestionIgnoresPendingClicksKeysAndTheCloseButton)
+{
+    // The pointer waits on the left answer before the dialog opens; the click
+    // pending then is dropped, and so are keys and close requests later.
+    ev::push(ev::mouseMove(138, 370));
+    ev::push(ev::press());
+    frameScript script([](int n) {
+        if (n == 1)
+            ev::push(ev::mouseMove(138, 370));
+        ev::push(ev::keyDown(sf::Keyboard::Return));
+        ev::push(ev::closed());
+        ev::push(ev::press(sf::Mouse::Right));
+    }, 30);
+    EXPECT_THROW(question(L"sure?", L"yes", L"no"), scriptLimit);
+}
+
+TEST_F(Dialogs, QuestionForgetsAClickMadeAwayFromTheAnswers)
+{
+    frameScript script([](int n) {
+        if (n == 1) {
+            ev::clickAt(300, 200);
+            ev::push(ev::mouseMove(138, 370)); // same frame: the pointer ends on "yes"
+        }
+        if (n == 2)
+            ev::clickAt(300, 200);
+        if (n == 3)
+            ev::push(ev::mouseMove(500, 370)); // next frame, without a click
+        if (n == 5)
+            ev::push(ev::press());
+    }, 30);
+    // The first click counts, since the pointer was on "yes" at the frame's end.
+    EXPECT_TRUE(question(L"sure?", L"yes", L"no"));
+    EXPECT_EQ(script.displays(), 1);
+
+    frameScript later([](int n) {
+        if (n == 1)
+            ev::clickAt(300, 200);
+        if (n == 2)
+            ev::push(ev::mouseMove(500, 370));
+        if (n == 4)
+            ev::push(ev::press());
+    }, 30);
+    EXPECT_FALSE(question(L"sure?", L"yes", L"no"));
+    EXPECT_EQ(later.displays(), 4);
+}
+
+TEST_F(Dialogs, GetNameTakesPrintableAsciiOnly)
+{
+    struct row {
+        std::vector<sf::Uint32> typed; // ends with a carriage return
+        std::string name;
+    };
+    const row rows[] = {
+        {{'b', 'o', 'b', 13}, "bob"},
+        {{13}, ""},
+        {{' ', '~', '!', 13}, " ~!"},
+        // Line feed, tab, bell, escape, delete and a NUL never enter a name.
+        {{'a', 10, 9, 7, 27, 127, 0, 'b', 13}, "ab"},
+        // Accented and other letters beyond ASCII are ignored.
+        {{0xe9, 'c', 0x263a, 0x1f332, 13}, "c"},
+        // Backspace drops the last byte; on an empty name it does nothing.
+        {{'a', 'b', 8, 'c', 13}, "ac"},
+        {{8, 8, 'x', 8, 8, 'y', 13}, "y"},
+    };
+    for (const row& r : rows) {
+        frameScript script([&](int n) {
+            if (n == 1)
+                for (sf::Uint32 c : r.typed)
+                    ev::push(ev::text(c));
+        }, 30);
+        EXPECT_EQ(getName(), r.name);
+        EXPECT_EQ(script.displays(), 2);
+    }
+}
+
+TEST_F(Dialogs, GetNameEndsOnlyOnATypedCarriageReturn)
+{
+    frameScript script([](int n) {
+        ev::push(ev::keyDown(sf::Keyboard::Return));
+        ev::push(ev::closed());
+        ev::push(ev::press());
+        if (n == 4)
+            ev::type("ok");
+        if (n == 6)
+            ev::push(ev::text(13));
+    }, 30);
+    EXPECT_EQ(getName(), "ok");
+    EXPECT_EQ(script.displays(), 7);
+}
