@@ -1,0 +1,296 @@
+// The profile screen driven frame by frame with scripted mouse input, against
+// save files in a temporary folder.
+
+#include "lang.h"
+#include "mainScreen.h"
+#include "support_headless.h"
+#include "support_script.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string bytesOf(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream all;
+    all << file.rdbuf();
+    return all.str();
+}
+
+void writeFile(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A game folder with the three translation files and both saves, made the
+// working directory for the test.
+class ProfileScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        useHeadlessScreen();
+        char buffer[4096];
+        ASSERT_NE(::getcwd(buffer, sizeof buffer), nullptr);
+        oldFolder = buffer;
+        folder = writeTempFile("", "game");
+        ::unlink(folder.c_str());
+        ::mkdir(folder.c_str(), 0700);
+        ::mkdir((folder + "/lang").c_str(), 0700);
+        ::mkdir((folder + "/sav").c_str(), 0700);
+        ASSERT_EQ(::chdir(folder.c_str()), 0);
+        writeFile("lang/lang_fr", "newGame\nNouvelle partie\nyes\nOui\n");
+        writeFile("lang/lang_en", "newGame\nNew game\nyes\nYes\n");
+        writeFile("lang/lang_de", "newGame\nNeues Spiel\n");
+        writeFile("sav/language", "language\n1\n");
+        textMap.clear();
+        traductionLoad("lang/lang_en");
+    }
+    void TearDown() override { ASSERT_EQ(::chdir(oldFolder.c_str()), 0); }
+
+    // One frame of the screen with these events waiting.
+    bool frame(profileScreen& state, sauvegarde& profiles, sauvegarde& language, std::string& chosen,
+               const std::vector<sf::Event>& events = {})
+    {
+        for (const sf::Event& event : events)
+            ev::push(event);
+        return profileScreenFrame(state, profiles, language, chosen);
+    }
+
+    std::string oldFolder, folder;
+};
+
+std::vector<sf::Event> clickAt(int x, int y)
+{
+    return {ev::mouseMove(x, y), ev::press()};
+}
+
+} // namespace
+
+TEST_F(ProfileScreen, CreatesAProfileByTypedNameAndPlaysItWhenClicked)
+{
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    profileScreen state;
+    std::string chosen;
+    {
+        // The name entry opens over the frame; the name is typed in its first frame.
+        frameScript script([](int n) {
+            if (n == 1)
+                ev::type("bob\r");
+        }, 10);
+        EXPECT_FALSE(frame(state, profiles, language, chosen, clickAt(300, 450)));
+        EXPECT_EQ(script.displays(), 3); // two of the name entry, one of the screen
+    }
+    EXPECT_EQ(bytesOf("sav/gameSav"), "bob\n0\n");
+    // Not chosen by itself: a click on its row plays it.
+    EXPECT_FALSE(frame(state, profiles, language, chosen));
+    EXPECT_TRUE(frame(state, profiles, language, chosen, clickAt(200, 50)));
+    EXPECT_EQ(chosen, "bob");
+}
+
+TEST_F(ProfileScreen, RefusesATakenName)
+{
+    writeFile("sav/gameSav", "bob\n2\n");
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    profileScreen state;
+    std::string chosen;
+    frameScript script([](int n) {
+        if (n == 1)
+            ev::type("bob\r");
+        if (n == 3) // the message's first frame
+            ev::push(ev::press());
+    }, 10);
+    EXPECT_FALSE(frame(state, profiles, language, chosen, clickAt(300, 450)));
+    // Two frames of the name entry, one of the message, one of the screen.
+    EXPECT_EQ(script.displays(), 4);
+    EXPECT_EQ(profiles.items.size(), 1u);
+    EXPECT_EQ(bytesOf("sav/gameSav"), "bob\n2\n");
+}
+
+TEST_F(ProfileScreen, DeletesARowOnYesAndKeepsItOnNo)
+{
+    writeFile("sav/gameSav", "ann\n1\nbob\n2\ncid\n3\n");
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    profileScreen state;
+    std::string chosen;
+    for (bool yes : {false, true}) {
+        // bob's row has its top at 70; its delete icon spans x 0..24, y 71..94.
+        frameScript script([yes](int n) {
+            if (n == 1)
+                ev::clickAt(yes ? 138 : 500, 370);
+        }, 10);
+        EXPECT_FALSE(frame(state, profiles, language, chosen, clickAt(10, 80)));
+        EXPECT_EQ(script.displays(), 2);
+    }
+    EXPECT_EQ(bytesOf("sav/gameSav"), "ann\n1\ncid\n3\n");
+    // cid moved up into the second row.
+    EXPECT_TRUE(frame(state, profiles, language, chosen, clickAt(200, 90)));
+    EXPECT_EQ(chosen, "cid");
+}
+
+TEST_F(ProfileScreen, TheDeleteIconIsOnlyTheUpperPartOfTheRowsLeftEnd)
+{
+    writeFile("sav/gameSav", "ann\n1\n");
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    profileScreen state;
+    std::string chosen;
+    // Below the icon (y 55 > 30 + 24) or right of it (x 25): no question opens.
+    for (auto spot : {std::make_pair(10, 55), std::make_pair(25, 40), std::make_pair(-1, 40)}) {
+        frameScript script(nullptr, 10);
+        EXPECT_FALSE(frame(state, profiles, language, chosen, clickAt(spot.first, spot.second)));
+        EXPECT_EQ(script.displays(), 1) << spot.first << "," << spot.second;
+    }
+}
+
+TEST_F(ProfileScreen, SelectsARowOnlyInsideItsMovedBox)
+{
+    writeFile("sav/gameSav", "ann\n1\nbob\n2\n");
+    struct row {
+        int x, y;
+        const char* chosen; // null: nothing chosen
+    };
+    // Rows have their tops at 30 and 70. The box moves right by B, the distance
+    // of the pointer from the row's middle, kept within 5..40.
+    const row rows[] = {
+        {36, 50, "ann"},  {35, 50, nullptr},  {404, 50, "ann"}, {405, 50, nullptr}, // B = 5
+        {50, 31, "ann"},  {49, 31, nullptr},  {418, 31, "ann"}, {419, 31, nullptr}, // B = 19
+        {50, 69, "ann"},  {49, 69, nullptr},                                        // B = 19
+        {200, 30, nullptr},                                                         // above the first band
+        {200, 70, nullptr},                                                         // between the rows
+        {200, 71, "bob"}, {200, 109, "bob"}, {200, 110, nullptr},
+        {46, 105, "bob"}, {45, 105, nullptr},                                       // B = 15
+    };
+    for (const row& r : rows) {
+        sauvegarde profiles("sav/gameSav"), language("sav/language");
+        profileScreen state;
+        std::string chosen;
+        frameScript script(nullptr, 10);
+        bool done = frame(state, profiles, language, chosen, clickAt(r.x, r.y));
+        EXPECT_EQ(done, r.chosen != nullptr) << r.x << "," << r.y;
+        if (r.chosen) {
+            EXPECT_EQ(chosen, r.chosen) << r.x << "," << r.y;
+        }
+        EXPECT_EQ(script.displays(), done ? 0 : 1);
+    }
+}
+
+TEST_F(ProfileScreen, FlagsSwitchTheLanguageAndTheLabel)
+{
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    profileScreen state;
+    std::string chosen;
+    frameScript script(nullptr);
+    EXPECT_EQ(state.label.getString().toWideString(), L"New game");
+    // German flag: x 512..640, y 201..264.
+    frame(state, profiles, language, chosen, clickAt(600, 250));
+    EXPECT_EQ(state.label.getString().toWideString(), L"Neues Spiel");
+    EXPECT_EQ(bytesOf("sav/language"), "language\n2\n");
+    // German lacks "yes": the English text stays.
+    EXPECT_EQ(tr(L"yes"), L"Yes");
+    frame(state, profiles, language, chosen, clickAt(600, 1));
+    EXPECT_EQ(state.label.getString().toWideString(), L"Nouvelle partie");
+    EXPECT_EQ(tr(L"yes"), L"Oui");
+    // Beside the flags (below the French one): nothing changes.
+    frame(state, profiles, language, chosen, clickAt(600, 65));
+    frame(state, profiles, language, chosen, clickAt(511, 150));
+    EXPECT_EQ(bytesOf("sav/language"), "language\n0\n");
+    frame(state, profiles, language, chosen, clickAt(512, 101));
+    EXPECT_EQ(state.label.getString().toWideString(), L"New game");
+}
+
+TEST_F(ProfileScreen, FlagsAreInertWithoutALanguageEntry)
+{
+    writeFile("sav/language", "");
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    profileScreen state;
+    std::string chosen;
+    frameScript script(nullptr);
+    frame(state, profiles, language, chosen, clickAt(600, 250));
+    EXPECT_EQ(state.label.getString().toWideString(), L"New game");
+    EXPECT_EQ(bytesOf("sav/language"), "");
+}
+
+TEST_F(ProfileScreen, FlagsSlideInAndStopShortOfTheirTargets)
+{
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    profileScreen state;
+    std::string chosen;
+    frameScript script(nullptr);
+    for (int i = 0; i < 60; ++i)
+        frame(state, profiles, language, chosen);
+    EXPECT_EQ(state.flagX[0], 549);
+    EXPECT_EQ(state.flagX[2], 549);
+    frame(state, profiles, language, chosen, {ev::mouseMove(600, 30)});
+    EXPECT_EQ(state.flagX[0], 549 + (512 - 549) / 10);
+    for (int i = 0; i < 60; ++i)
+        frame(state, profiles, language, chosen);
+    EXPECT_EQ(state.flagX[0], 521);
+    EXPECT_EQ(state.flagX[1], 549);
+    frame(state, profiles, language, chosen, {ev::mouseMove(300, 300)});
+    for (int i = 0; i < 60; ++i)
+        frame(state, profiles, language, chosen);
+    EXPECT_EQ(state.flagX[0], 531);
+}
+
+TEST_F(ProfileScreen, ComesOutOfBlackOverTwentyTwoFrames)
+{
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    profileScreen state;
+    std::string chosen;
+    frameScript script(nullptr);
+    frame(state, profiles, language, chosen);
+    EXPECT_EQ(state.fade, 255 - 12);
+    for (int i = 1; i < 21; ++i)
+        frame(state, profiles, language, chosen);
+    EXPECT_GT(state.fade, 0);
+    frame(state, profiles, language, chosen);
+    EXPECT_LE(state.fade, 0);
+}
+
+TEST_F(ProfileScreen, EscapeInsideTheNameEntryDoesNotQuit)
+{
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    profileScreen state;
+    std::string chosen;
+    frameScript script([](int n) {
+        if (n == 1) {
+            ev::push(ev::keyDown(sf::Keyboard::Escape));
+            ev::push(ev::keyUp(sf::Keyboard::Escape));
+            ev::type("x\r");
+        }
+    }, 10);
+    EXPECT_FALSE(frame(state, profiles, language, chosen, clickAt(300, 450)));
+    EXPECT_EQ(bytesOf("sav/gameSav"), "x\n0\n");
+}
+
+TEST_F(ProfileScreen, CloseRequestAndEscapeEndTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    std::string chosen;
+    EXPECT_EXIT(
+        {
+            profileScreen state;
+            frame(state, profiles, language, chosen, {ev::closed()});
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            profileScreen state;
+            frame(state, profiles, language, chosen, {ev::keyDown(sf::Keyboard::Escape)});
+        },
+        ::testing::ExitedWithCode(0), "");
+    // mainScreen ends the same way.
+    EXPECT_EXIT(
+        {
+            ev::push(ev::closed());
+            mainScreen(profiles, language);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
