@@ -1,9 +1,30 @@
 #include "niveau.h"
 
 #include "gameWindow.h"
+#include "phases.h"
+
+namespace {
+
+// Space switches to the next hero once per press, however long it is held.
+void selectHero(level& l, bool& spacepressed)
+{
+    if (!screen.isKeyDown(sf::Keyboard::Space)) {
+        spacepressed = false;
+    } else if (!spacepressed) {
+        spacepressed = true;
+        if (l.heroCount > 0)
+            l.currentHero = (l.currentHero + 1) % l.heroCount;
+    }
+}
+
+} // namespace
 
 void level::step()
 {
+    // Lives for the whole run, across levels: a Space still held when a level
+    // starts does not switch heroes.
+    static bool spacepressed = false;
+
     // Window events: only a close request matters here.
     sf::Event event;
     while (screen.pollEvent(event))
@@ -22,5 +43,42 @@ void level::step()
         ++noHeroFrames;
         if (noHeroFrames > 30)
             restart = true;
+    } else {
+        selectHero(*this, spacepressed);
+        stepHeroes(*this);
     }
+
+    stepMovingBlocks(*this);
+    stepFallingBlocks(*this);
+    stepMovableBlocks(*this);
+    stepGlasses(*this);
+    stepExit(*this);
+    stepDetectors(*this);
+    stepSpikes(*this);
+    stepAccelerators(*this);
+    stepCreepers(*this);
+
+    sounds.remove_if([](const sf::Sound& s) { return s.getStatus() == sf::Sound::Stopped; });
+
+    stepTeleporters(*this);
+    stepCloners(*this);
+    stepArrowLauncherDetectors(*this);
+    stepArrows(*this);
+
+    for (auto it = particules.begin(); it != particules.end();)
+        it = it->step() ? particules.erase(it) : std::next(it);
+
+    for (pincette& p : pincettes)
+        p.step();
+
+    stepSpecials();
+    stepButtons(*this);
+}
+
+void level::playSound(const sf::SoundBuffer& buffer)
+{
+    sf::Sound sound;
+    sound.setBuffer(buffer);
+    sounds.push_front(sound);
+    sounds.front().play();
 }

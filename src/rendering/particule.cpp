@@ -1,0 +1,306 @@
+#include "particule.h"
+
+#include "gameWindow.h"
+#include "ressource.h"
+
+#include <cmath>
+#include <cstdlib>
+
+void particule::draw()
+{
+    screen.draw(sprite, sf::RenderStates(blend));
+}
+
+namespace {
+
+// Channels are taken as bytes, so a value out of 0..255 wraps as a byte does.
+sf::Uint8 channel(int value)
+{
+    return sf::Uint8(value);
+}
+
+sf::Color tint(int r, int g, int b, int a)
+{
+    return sf::Color(channel(r), channel(g), channel(b), channel(a));
+}
+
+// A fresh draw of (rand mod n) + offset, as a float.
+float randomOffset(int n, int offset)
+{
+    return float(std::rand() % n + offset);
+}
+
+// A fresh ((rand mod 10) - 5) / 3, a real division: the jitter of trails and wind.
+double randomThird()
+{
+    return (std::rand() % 10 - 5) / 3.0;
+}
+
+// The sparks turn their picture along their flight (57, not 57.3).
+void turnAlongFlight(particule& p)
+{
+    setAngle(p.sprite, float(std::atan2(-double(p.vy), double(p.vx)) * 57 - 90));
+}
+
+void place(particule& p)
+{
+    p.sprite.setPosition(p.x, p.y);
+}
+
+void move(particule& p)
+{
+    p.sprite.move(p.vx, p.vy);
+}
+
+int truncated(float value)
+{
+    return int(value);
+}
+
+bool accParticuleStep(particule& p)
+{
+    p.age -= 1;
+    p.vx += p.vy;
+    p.vy -= p.vx / 10;
+    p.x += p.vx;
+    p.y -= 2;
+    place(p);
+    return p.age <= 0;
+}
+
+bool particuleWindStep(particule& p)
+{
+    p.x += p.vx;
+    p.y += p.vy;
+    p.intensity -= 10;
+    place(p);
+    p.sprite.setColor(tint(155, 155, 155, truncated(p.intensity)));
+    return p.intensity < 10;
+}
+
+bool arbreBossParticuleStep(particule& p)
+{
+    double r1 = std::rand() % 11 - 5;
+    double r2 = std::rand() % 11 - 5;
+    double r3 = std::rand() % 11 - 5;
+    double r4 = std::rand() % 11 - 5;
+    p.vy = float(p.vy + (r1 / 25 + 0.002 * p.vx));
+    p.vx = float(p.vx + (r2 / 25 - 0.002 * p.vy));
+    p.x = float(p.x + (p.vx + r3 / 25));
+    p.y = float(p.y + (p.vy + r4 / 25));
+    p.intensity -= float(std::rand() % 2);
+    place(p);
+    return p.intensity < 1;
+}
+
+bool particuleDeadStep(particule& p)
+{
+    double s = std::sin(double(p.intensity / 20));
+    p.y += p.vy;
+    p.intensity -= 7;
+    p.vx = float(2 * s);
+    p.x += p.vx;
+    place(p);
+    p.sprite.setColor(tint(155, 155, 155, truncated(p.intensity)));
+    return p.intensity < 1;
+}
+
+bool particuleArrowStep(particule& p)
+{
+    p.x += p.vx;
+    p.y += p.vy;
+    p.intensity -= 10;
+    place(p);
+    p.sprite.setColor(tint(155, 155, 155, truncated(p.intensity)));
+    rotateBy(p.sprite, 10.f);
+    return p.intensity < 10;
+}
+
+bool particuleCreeperExplosionStep(particule& p)
+{
+    p.vx = float(p.vx * 0.9);
+    p.vy = float(p.vy * 0.9);
+    move(p);
+    setAngle(p.sprite, float(p.age));
+    p.intensity = float(p.intensity * 0.95);
+    int i = truncated(p.intensity);
+    p.sprite.setColor(tint(255, i, int(p.intensity * 0.5), i));
+    p.age += 1;
+    return p.intensity < 0.1;
+}
+
+bool particuleCloneurStep(particule& p)
+{
+    move(p);
+    turnAlongFlight(p);
+    p.intensity = float(p.intensity * 0.8);
+    p.sprite.setColor(tint(40, 80, 255, truncated(p.intensity)));
+    p.age += 1;
+    return p.age > 20;
+}
+
+bool particuleLaserOnGlassStep(particule& p)
+{
+    move(p);
+    turnAlongFlight(p);
+    p.intensity = float(p.intensity * 0.8);
+    p.sprite.setColor(tint(40, 80, 255, truncated(p.intensity)));
+    p.age += 1;
+    p.vy = float(p.vy + 0.2);
+    p.vx = float(p.vx * 0.8);
+    return p.age > 20;
+}
+
+bool particuleLaserOnHeroStep(particule& p)
+{
+    move(p);
+    turnAlongFlight(p);
+    p.intensity = float(p.intensity * 0.9);
+    p.sprite.setColor(tint(200, 100, 10, truncated(p.intensity)));
+    p.age += 1;
+    p.vy = float(p.vy + 0.2);
+    return p.age > 60;
+}
+
+bool fireParticuleStep(particule& p)
+{
+    move(p);
+    rotateBy(p.sprite, float(std::rand() % 3 + 1));
+    p.intensity = float(p.intensity * 0.9);
+    int i = truncated(p.intensity);
+    p.sprite.setColor(tint(255, i, int(p.intensity * 0.5), i));
+    p.age += 1;
+    float t = p.vx + p.vy / 200;
+    p.vx = float(0.3 * t);
+    p.vy = float(p.vy - t / 200 - 0.1);
+    return p.age > 90;
+}
+
+particule make(particule::stepFunctionType behaviour, const picture& image, float originX, float originY,
+               float scale, sf::BlendMode blend, float x, float y)
+{
+    particule p(behaviour);
+    setImage(p.sprite, image);
+    p.sprite.setOrigin(originX, originY);
+    p.sprite.setScale(scale, scale);
+    p.sprite.setPosition(x, y);
+    p.blend = blend;
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+// Sparks fly from a beam's end back towards its start at that speed, plus a
+// fresh (rand mod spread) - 1 on each axis. A beam of length 0 has no
+// direction: its sparks go straight up.
+void backAlongBeam(particule& p, int ex, int ey, int sx, int sy, double length, int spread)
+{
+    double dx = double(sx) - ex, dy = double(sy) - ey;
+    double d = std::sqrt(dx * dx + dy * dy);
+    double vx = 0, vy = -length;
+    if (d != 0) {
+        vx = dx / (d / length);
+        vy = dy / (d / length);
+    }
+    p.vx = float(vx + (std::rand() % spread - 1));
+    p.vy = float(vy + (std::rand() % spread - 1));
+}
+
+} // namespace
+
+particule accParticule(int x, int y, float speed, int life)
+{
+    particule p = make(accParticuleStep, img_particule_p, 16.f, 4.f, 1.f, sf::BlendAdd, float(x), float(y));
+    p.sprite.setColor(sf::Color(255, 255, 255, 50));
+    p.vx = speed;
+    p.vy = 0.f;
+    p.age = life;
+    return p;
+}
+
+particule particuleWind(int x, int y)
+{
+    particule p = make(particuleWindStep, img_particule_line, 0.f, 0.f, 1.f, sf::BlendAlpha, float(x), float(y));
+    p.sprite.setScale(0.3f, 5.f);
+    setAngle(p.sprite, randomOffset(11, -5));
+    p.intensity = 120.f;
+    p.vx = float(randomThird());
+    p.vy = float(randomThird() - 12);
+    return p;
+}
+
+particule arbreBossParticule(int x, int y, sf::Color colour)
+{
+    particule p =
+        make(arbreBossParticuleStep, img_particule_pixel, 1.f, 1.f, 1.f, sf::BlendAlpha, float(x), float(y));
+    p.sprite.setColor(colour);
+    p.intensity = 255.f;
+    return p;
+}
+
+particule particuleDead(int x, int y)
+{
+    particule p = make(particuleDeadStep, img_hero_left, 0.f, 0.f, 1.f, sf::BlendAlpha, float(x), float(y));
+    p.vy = -4.f;
+    p.intensity = 255.f;
+    return p;
+}
+
+particule particuleArrow(int x, int y)
+{
+    particule p =
+        make(particuleArrowStep, img_particule_arrow, 3.f, 3.f, 1.f, sf::BlendAlpha, float(x), float(y));
+    p.intensity = 100.f;
+    p.vx = float(randomThird());
+    p.vy = float(randomThird());
+    return p;
+}
+
+particule particuleCreeperExplosion(int x, int y)
+{
+    particule p = make(particuleCreeperExplosionStep, img_particule_explosion, 16.f, 16.f, 2.f, sf::BlendAdd,
+                       float(x), float(y + 5));
+    p.vx = randomOffset(10, -5);
+    p.vy = randomOffset(10, -5);
+    p.intensity = 200.f;
+    p.step();
+    return p;
+}
+
+particule particuleCloneur(int x, int y)
+{
+    particule p = make(particuleCloneurStep, img_particule_etincelles, 3.f, 3.f, 2.f, sf::BlendAdd, float(x),
+                       float(y - 9));
+    p.vy = -2.f;
+    p.intensity = 200.f;
+    p.step();
+    return p;
+}
+
+particule particuleLaserOnGlass(int ex, int ey, int sx, int sy)
+{
+    particule p = make(particuleLaserOnGlassStep, img_particule_etincelles, 3.f, 3.f, 2.f, sf::BlendAdd,
+                       float(ex), float(ey));
+    backAlongBeam(p, ex, ey, sx, sy, 3, 3);
+    p.intensity = 200.f;
+    p.step();
+    return p;
+}
+
+particule particuleLaserOnHero(int ex, int ey, int sx, int sy)
+{
+    particule p = make(particuleLaserOnHeroStep, img_particule_etincelles, 3.f, 3.f, 1.f, sf::BlendAdd,
+                       float(ex), float(ey));
+    backAlongBeam(p, ex, ey, sx, sy, 5, 4);
+    p.intensity = 255.f;
+    return p;
+}
+
+particule fireParticule(int x, int y)
+{
+    particule p = make(fireParticuleStep, img_particule_fire, 8.f, 8.f, 2.f, sf::BlendAdd, float(x), float(y));
+    p.vx = randomOffset(6, -2);
+    p.vy = randomOffset(6, -2);
+    p.intensity = 255.f;
+    return p;
+}

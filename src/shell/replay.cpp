@@ -1,0 +1,78 @@
+#include "replay.h"
+
+#include "gameWindow.h"
+#include "niveau.h"
+
+#include <algorithm>
+
+namespace {
+
+sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
+{
+    sf::Event event;
+    event.type = type;
+    event.key.code = key;
+    event.key.alt = false;
+    event.key.control = false;
+    event.key.shift = false;
+    event.key.system = false;
+    return event;
+}
+
+bool contains(const std::vector<sf::Keyboard::Key>& keys, sf::Keyboard::Key key)
+{
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+} // namespace
+
+replay::replay(level& l, const inputScript& script) : m_level(l), m_script(script)
+{
+    // Start from a keyboard with nothing held, whatever an earlier run left.
+    for (sf::Keyboard::Key key : inputScript::scriptKeys())
+        if (screen.isKeyDown(key))
+            screen.pushEvent(keyEvent(sf::Event::KeyReleased, key));
+    screen.onDisplay = [this] {
+        if (!m_inFrame)
+            return;
+        screen.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space));
+        screen.pushEvent(keyEvent(sf::Event::KeyReleased, sf::Keyboard::Space));
+        // The pair leaves Space up; the next frame presses it again if held.
+        m_down.erase(std::remove(m_down.begin(), m_down.end(), sf::Keyboard::Space), m_down.end());
+    };
+}
+
+replay::~replay()
+{
+    screen.onDisplay = nullptr;
+}
+
+void replay::deliverKeys(const std::vector<sf::Keyboard::Key>& held)
+{
+    for (sf::Keyboard::Key key : inputScript::scriptKeys()) {
+        bool wanted = contains(held, key), down = contains(m_down, key);
+        if (wanted == down)
+            continue;
+        screen.pushEvent(keyEvent(wanted ? sf::Event::KeyPressed : sf::Event::KeyReleased, key));
+        if (wanted)
+            m_down.push_back(key);
+        else
+            m_down.erase(std::remove(m_down.begin(), m_down.end(), key), m_down.end());
+    }
+}
+
+void replay::runFrame()
+{
+    deliverKeys(m_script.keysAt(m_frame));
+    m_inFrame = true;
+    m_level.step();
+    m_level.draw();
+    m_inFrame = false;
+    screen.display();
+    ++m_frame;
+}
+
+bool replay::ended() const
+{
+    return m_level.finished || m_level.restart || m_level.quit;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// A level played under a scripted input, frame by frame, on the same path as
+// the game's frame loop: the key events of the frame, step, draw, display.
+// Used by pellomir-sim, the tests and the benchmarks.
+//
+// Key presses and releases reach the window as events before the frame in
+// which the held keys change. A text panel that opens during step or draw runs
+// its own loop and displays on its own; every such display is answered with a
+// Space press and release, so each page is dismissed as soon as the panel
+// accepts a press.
+
+#include "inputScript.h"
+
+class level;
+
+class replay {
+public:
+    replay(level& l, const inputScript& script);
+    ~replay();
+    replay(const replay&) = delete;
+    replay& operator=(const replay&) = delete;
+
+    // Plays one frame.
+    void runFrame();
+    // Frames played so far.
+    long frame() const { return m_frame; }
+    // A flag that ends the attempt is set: finished, restart or quit.
+    bool ended() const;
+
+private:
+    void deliverKeys(const std::vector<sf::Keyboard::Key>& held);
+
+    level& m_level;
+    const inputScript& m_script;
+    long m_frame = 0;
+    bool m_inFrame = false;   // inside step or draw: a display there is a modal loop
+    std::vector<sf::Keyboard::Key> m_down; // keys the window has been told are down
+};

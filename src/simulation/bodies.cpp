@@ -1,0 +1,113 @@
+// Moving, falling, movable and glass blocks, each set in stored order.
+
+#include "phases.h"
+
+#include "collision.h"
+#include "niveau.h"
+#include "stopSearch.h"
+
+namespace {
+
+const double gravity = 1.7;
+const int fallDelay = 12;       // a touched falling block waits 12 frames, then drops
+const float fallTrigger = -1.5f; // something within 1.5 pixels above triggers it
+const float pushSpeed = 2.f;    // a touching hero adds 2 per frame: steady slide 4/3
+const double pushDamping = 0.4;
+const double fallDamping = 0.95;
+
+void moveHeroBy(hero& h, float dx, float dy)
+{
+    h.x += dx;
+    h.y += dy;
+    h.updateGeometry();
+}
+
+// Movable and glass blocks: gravity (probed 2 pixels down for movable blocks,
+// 1 for glass), pushes by touching heroes, damping, then the searches that
+// never pass zero.
+template <class Body>
+void stepPushable(level& l, Body& b, float gravityProbe)
+{
+    if (l.placeFree(b, 0.f, gravityProbe))
+        b.vy = float(b.vy + gravity);
+    else
+        b.vy = 0.f;
+    for (const hero& h : l.heroes) {
+        if (isCollision(b.rect.shift(-1.f, 0.f), h.rect) && l.placeFree(b, 1.f, 0.f))
+            b.vx += pushSpeed;
+        if (isCollision(b.rect.shift(1.f, 0.f), h.rect) && l.placeFree(b, -1.f, 0.f))
+            b.vx -= pushSpeed;
+    }
+    b.vx = float(b.vx * pushDamping);
+    b.vy = float(b.vy * fallDamping);
+    if (b.vx != 0.f && !l.placeFree(b, b.vx, 0.f))
+        b.vx = boundedStopSearch(b.vx, [&](float t) { return l.placeFree(b, t, 0.f); });
+    if (b.vy != 0.f && !l.placeFree(b, 0.f, b.vy))
+        b.vy = boundedStopSearch(b.vy, [&](float t) { return l.placeFree(b, 0.f, t); });
+    b.y += b.vy;
+    b.x += b.vx;
+    b.updateGeometry();
+}
+
+} // namespace
+
+void stepMovingBlocks(level& l)
+{
+    for (movingBlock& m : l.movingBlocks) {
+        float vx = m.vx, vy = m.vy;
+        // Carry the heroes standing on it (or touching its sides), before it
+        // moves and even if it turns out to be blocked.
+        for (hero& h : l.heroes)
+            if (isCollision(m.rect, h.rect.shift(0.f, 2.f)) && l.placeFree(h, vx, vy))
+                moveHeroBy(h, vx, vy);
+        if (!l.placeFree(m, vx, vy)) {
+            for (hero& h : l.heroes)
+                if (isCollision(m.rect.shift(vx, vy), h.rect) && l.placeFree(h, vx, vy))
+                    moveHeroBy(h, vx, vy);
+            if (!l.placeFree(m, vx, vy)) {
+                m.vx = -vx;
+                m.vy = -vy;
+                continue;
+            }
+        }
+        m.x += vx;
+        m.y += vy;
+        m.updateGeometry();
+    }
+}
+
+void stepFallingBlocks(level& l)
+{
+    for (fallingBlock& f : l.fallingBlocks) {
+        if (f.shakeTimer == 0) {
+            if (!l.placeFree(f, 0.f, fallTrigger))
+                f.shakeTimer = 1;
+            continue;
+        }
+        int waited = f.shakeTimer++;
+        if (waited <= fallDelay)
+            continue;
+        if (l.placeFree(f, 0.f, 1.f)) {
+            float sum = float(f.vy + gravity);
+            f.vy = float(sum * fallDamping);
+            if (f.vy != 0.f && !l.placeFree(f, 0.f, f.vy))
+                f.vy = stopSearch(f.vy, [&](float t) { return l.placeFree(f, 0.f, t); });
+        } else {
+            f.vy = 0.f;
+        }
+        f.y += f.vy;
+        f.updateGeometry();
+    }
+}
+
+void stepMovableBlocks(level& l)
+{
+    for (movableBlock& b : l.movableBlocks)
+        stepPushable(l, b, 2.f);
+}
+
+void stepGlasses(level& l)
+{
+    for (glass& g : l.glasses)
+        stepPushable(l, g, 1.f);
+}

@@ -1,0 +1,129 @@
+// The zones and devices that react to heroes without hurting them: the exit,
+// detectors, accelerators, teleporters, cloners, arrow-trap zones and buttons.
+
+#include "phases.h"
+
+#include "collision.h"
+#include "niveau.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const int cloneSparks = 51;
+const int reloadFrames = 30; // a repeating trap zone fires again 32 frames after a shot
+const double degreesToRadians = 0.0174532925;
+const double arrowSpeed = 17;
+
+template <class Zone>
+bool anyHeroTouches(const level& l, const Zone& zone)
+{
+    for (const hero& h : l.heroes)
+        if (isCollision(h.rect, zone.rect))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void stepExit(level& l)
+{
+    for (const hero& h : l.heroes)
+        if (isCollision(h.rect, l.finish.rect))
+            l.finished = true;
+}
+
+void stepDetectors(level& l)
+{
+    for (detector& d : l.detectors)
+        d.pressed = anyHeroTouches(l, d);
+}
+
+void stepAccelerators(level& l)
+{
+    for (const accelerateur& a : l.accelerateurs)
+        for (hero& h : l.heroes)
+            if (isCollision(h.rect, a.rect)) {
+                h.vx = (h.vx + a.ax) * a.factor;
+                h.vy = (h.vy + a.ay) * a.factor;
+            }
+}
+
+void stepTeleporters(level& l)
+{
+    // No obstacle test at the destination; a hero moved into a later
+    // teleporter of the list is moved again in the same pass.
+    for (hero& h : l.heroes)
+        for (const teleporter& t : l.teleporters)
+            if (isCollision(h.rect, t.rect)) {
+                h.x += float(t.dx);
+                h.y += float(t.dy);
+                h.updateGeometry();
+            }
+}
+
+void stepCloners(level& l)
+{
+    for (cloneur& c : l.cloneurs) {
+        if (!c.active)
+            continue;
+        // The pad's centre must be within the hero's box shrunk by 8 pixels.
+        point centre(float(c.x + 16), float(c.y + 16));
+        for (std::size_t i = 0; i < l.heroes.size(); ++i) {
+            if (!isCollision(l.heroes[i].rect.increase(-8.f, -8.f), centre))
+                continue;
+            c.active = false;
+            l.heroes.emplace_back(float(c.cloneX), float(c.cloneY));
+            ++l.heroCount;
+            for (int n = 0; n < cloneSparks; ++n)
+                l.particules.push_front(particuleCloneur(c.cloneX + std::rand() % 32, c.cloneY + 32));
+            break;
+        }
+    }
+}
+
+void stepArrowLauncherDetectors(level& l)
+{
+    for (arrowLauncherDetector& a : l.arrowLauncherDetectors) {
+        if (a.mode == 1 || a.mode == 2) {
+            if (anyHeroTouches(l, a)) {
+                a.mode = a.mode == 1 ? 0 : 3;
+                l.fireLauncher(a.launcherIndex);
+            }
+        } else if (a.mode == 3) {
+            if (a.counter++ > reloadFrames) {
+                a.counter = 0;
+                a.mode = 2;
+            }
+        } else if (a.mode < 0) {
+            if (anyHeroTouches(l, a))
+                l.fireLauncher(a.launcherIndex);
+        }
+    }
+}
+
+void level::fireLauncher(int index)
+{
+    if (index < 0 || index >= int(arrowLaunchers.size()))
+        return;
+    arrowLauncher& launcher = arrowLaunchers[std::size_t(index)];
+    double a = launcher.angle * degreesToRadians;
+    arrows.emplace_front(launcher.x + 16, launcher.y + 16, float(arrowSpeed * std::cos(a)),
+                         float(-arrowSpeed * std::sin(a)));
+    launcher.sound.play(); // restarts it if it is still playing
+}
+
+void stepButtons(level& l)
+{
+    // A button counts arrivals, not frames, up to positions - 1.
+    for (bouton& b : l.boutons) {
+        if (!anyHeroTouches(l, b)) {
+            b.pressed = false;
+        } else if (!b.pressed) {
+            b.pressed = true;
+            if (b.value < b.positions - 1)
+                ++b.value;
+        }
+    }
+}

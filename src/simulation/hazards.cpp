@@ -1,0 +1,180 @@
+// The dangers: spikes, creepers and arrows.
+
+#include "phases.h"
+
+#include "levelFile.h"
+#include "collision.h"
+#include "niveau.h"
+#include "ressource.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const double degreesToRadians = 0.0174532925;
+const int spikeLength = 32;   // the lethal triangle, 16 pixels wide
+const int creeperFuse = 19;   // a lit creeper explodes once frame passes 19
+const float creeperSight = 100.f; // |dx| + |dy| to a hero that lights it
+const int explosionDebris = 21;
+const float blastSpeed = 1500.f;   // speed change by the inverse square of the distance
+const float maxBlastSpeed = 20.f;  // per axis
+const int blastDamage = 30000;     // life lost: blastDamage / squared distance
+const int arrowDamage = 100;
+// An arrow backing out of what it hit moves a tenth of its speed per try;
+// after a hero hit that can be 0.001 pixel, so thousands of tries are normal.
+// Past a million, or once a try no longer moves it, it gives up where it is.
+const int maxBackOutTries = 1000000;
+
+bool spikeConditionHolds(const level& l, const pic& p)
+{
+    int pressed = 0;
+    // An index outside the level's detectors counts as a detector not pressed.
+    for (int id : p.detectorIds)
+        if (id >= 0 && id < int(l.detectors.size()) && l.detectors[std::size_t(id)].pressed)
+            ++pressed;
+    switch (p.mode) {
+    case 0: return pressed < p.threshold;
+    case 1: return pressed == p.threshold;
+    case 2: return pressed > p.threshold;
+    default: return false;
+    }
+}
+
+// The two flanks of the spike's triangle; its base is never tested.
+void spikeFlanks(const pic& p, line& first, line& second)
+{
+    float theta = float(p.angle * degreesToRadians);
+    float c = std::cos(theta), s = std::sin(theta);
+    float e = float(p.extension), length = e + spikeLength;
+    float tipX = p.x + length * c, tipY = p.y - length * s;
+    float baseX = p.x + e * c, baseY = p.y - e * s;
+    double cw = std::cos(double(theta) + 1.57079633), sw = std::sin(double(theta) + 1.57079633);
+    first.set(float(baseX + 8 * cw), float(baseY - 8 * sw), tipX, tipY);
+    second.set(float(baseX - 8 * cw), float(baseY + 8 * sw), tipX, tipY);
+}
+
+void explode(level& l, creeper& c)
+{
+    c.state = 0;
+    c.frame = 0;
+    for (int n = 0; n < explosionDebris; ++n)
+        l.particules.push_front(particuleCreeperExplosion(truncToInt(c.x), truncToInt(c.y)));
+    for (hero& h : l.heroes) {
+        float dx = h.x - c.x, dy = h.y - c.y;
+        float d2 = dx * dx + dy * dy;
+        // Closer than one pixel the blast counts as at one pixel: the speed
+        // changes stay finite (none at the very centre) and the hero dies.
+        float divisor = d2 < 1.f ? 1.f : d2;
+        int lifeDivisor = truncToInt(d2);
+        if (lifeDivisor < 1)
+            lifeDivisor = 1;
+        h.vx += inRange(blastSpeed * dx / divisor, -maxBlastSpeed, maxBlastSpeed);
+        h.vy += inRange(blastSpeed * dy / divisor, -maxBlastSpeed, maxBlastSpeed);
+        h.life += -blastDamage / lifeDivisor;
+    }
+    l.playSound(SB_explosion);
+}
+
+bool fast(const arrow& a)
+{
+    return std::fabs(a.vx) > 1 || std::fabs(a.vy) > 1;
+}
+
+// The arrow hit something: it hurts the heroes its tip is in, backs out in
+// tenths of its speed until its tip is free, goes back in by one tenth and
+// sticks there.
+void stick(level& l, arrow& a)
+{
+    if (fast(a))
+        for (hero& h : l.heroes)
+            if (isCollision(h.rect, a.tip)) {
+                h.life -= arrowDamage;
+                a.vy = 0.01f;
+            }
+    a.vx = float(a.vx * -0.1);
+    a.vy = float(a.vy * -0.1);
+    for (int tries = 0; tries < maxBackOutTries && l.collisionWithAllBlock(a.tip); ++tries) {
+        float x = a.x, y = a.y;
+        a.step();
+        if (a.x == x && a.y == y)
+            break;
+    }
+    a.vx = -a.vx;
+    a.vy = -a.vy;
+    a.step();
+    a.vx = 0.f;
+    a.vy = 0.f;
+    a.stuck = true;
+}
+
+} // namespace
+
+void stepSpikes(level& l)
+{
+    for (pic& p : l.pics) {
+        bool holds = spikeConditionHolds(l, p);
+        if (holds && p.extension <= 31)
+            p.extension += 2;
+        else if (!holds && p.extension > 0)
+            p.extension -= 1;
+        line first, second;
+        spikeFlanks(p, first, second);
+        for (hero& h : l.heroes)
+            if (isCollision(h.rect, first) || isCollision(h.rect, second))
+                h.life = 0;
+    }
+}
+
+void stepCreepers(level& l)
+{
+    for (auto it = l.creepers.begin(); it != l.creepers.end(); ++it) {
+        creeper& c = *it;
+        // It turns back when the point 7 steps ahead is in a block or a hero.
+        if (l.collisionWithAllBlock(point(c.x + 7 * c.vx, c.y)))
+            c.vx = -c.vx;
+        else
+            c.x += c.vx;
+        c.updateGeometry();
+        if (c.state == 1) {
+            if (c.frame > creeperFuse) {
+                explode(l, c);
+                // The creepers after it wait for the next frame.
+                l.creepers.erase(it);
+                return;
+            }
+            ++c.frame;
+        } else if (c.state == 0) {
+            ++c.frame;
+            for (const hero& h : l.heroes)
+                if (std::fabs(h.x - c.x) + std::fabs(h.y - c.y) < creeperSight) {
+                    c.state = 1;
+                    c.frame = 0;
+                }
+            // A block landing on its head lights it with a short fuse.
+            if (l.collisionWithAllBlock(c.rect)) {
+                c.state = 1;
+                c.frame = creeperFuse;
+            }
+        }
+    }
+}
+
+void stepArrows(level& l)
+{
+    for (arrow& a : l.arrows) {
+        a.step();
+        if (!a.stuck) {
+            if (fast(a))
+                l.particules.push_front(particuleArrow(truncToInt(a.x), truncToInt(a.y)));
+            if (l.collisionWithAllBlock(a.tip))
+                stick(l, a);
+        }
+        if (a.stuck && !l.collisionWithAllBlock(a.tip)) {
+            // What held it has gone: it falls and fades out.
+            a.vy += 1;
+            a.alpha = a.alpha > 10 ? a.alpha - 10 : 0;
+            a.sprite.setColor(sf::Color(255, 255, 255, sf::Uint8(a.alpha)));
+        }
+    }
+}

@@ -1,0 +1,77 @@
+#include "phases.h"
+
+#include "gameWindow.h"
+#include "levelFile.h"
+#include "niveau.h"
+#include "stopSearch.h"
+
+namespace {
+
+const double gravity = 1.7;     // added to the fall speed while airborne
+const float walkPush = 2.f;     // added to vx per frame while an arrow key is held
+const float jumpSpeed = -20.f;  // -19 after the damping of the same frame
+const float walkDamping = 0.75f; // single precision: vx tends to 6 with a key held
+const double fallDamping = 0.95; // the fall speed tends to 32.3
+const float groundProbe = 2.f;  // a hero up to 2 pixels above a surface stands on it
+
+// Removes the dead hero at index i, leaving its ghost; the same hero stays
+// under control when one before it dies.
+void removeHero(level& l, int i)
+{
+    hero& h = l.heroes[std::size_t(i)];
+    l.particules.push_front(particuleDead(truncToInt(h.x), truncToInt(h.y)));
+    l.heroes.erase(l.heroes.begin() + i);
+    --l.heroCount;
+    if (l.currentHero == i)
+        l.currentHero = 0;
+    else if (l.currentHero > i)
+        --l.currentHero;
+}
+
+void moveHero(level& l, hero& h, bool controlled)
+{
+    if (l.placeFree(h, 0.f, groundProbe)) {
+        h.vy = float(h.vy + gravity);
+    } else {
+        if (h.vy < 0.f)
+            h.vy = 0.f;
+        if (controlled && screen.isKeyDown(sf::Keyboard::Up))
+            h.vy = jumpSpeed;
+    }
+    if (controlled) {
+        if (screen.isKeyDown(sf::Keyboard::Right)) {
+            h.facingLeft = false;
+            h.vx += walkPush;
+        }
+        if (screen.isKeyDown(sf::Keyboard::Left)) {
+            h.vx -= walkPush;
+            h.facingLeft = true;
+        }
+    }
+    h.vx *= walkDamping;
+    h.vy = float(h.vy * fallDamping);
+
+    // Both searches start from the same position; the diagonal is never tested.
+    if (h.vx != 0.f && !l.placeFree(h, h.vx, 0.f))
+        h.vx = stopSearch(h.vx, [&](float t) { return l.placeFree(h, t, 0.f); });
+    if (h.vy != 0.f && !l.placeFree(h, 0.f, h.vy))
+        h.vy = stopSearch(h.vy, [&](float t) { return l.placeFree(h, 0.f, t); });
+
+    h.y += h.vy;
+    h.x += h.vx;
+    h.updateGeometry();
+}
+
+} // namespace
+
+void stepHeroes(level& l)
+{
+    for (int i = 0; i < int(l.heroes.size()); ++i) {
+        // At most one hero dies per frame; the heroes after it wait a frame.
+        if (l.heroes[std::size_t(i)].life <= 0) {
+            removeHero(l, i);
+            return;
+        }
+        moveHero(l, l.heroes[std::size_t(i)], i == l.currentHero);
+    }
+}

@@ -1,0 +1,181 @@
+// Headless replays: the input script, the JSON trace, replaying twice in one
+// process, and pellomir-sim run from the game folder.
+
+#include "inputScript.h"
+#include "levelTrace.h"
+#include "replay.h"
+#include "support_headless.h"
+#include "support_simulation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> replayTrace(const std::string& levelFile, const inputScript& script)
+{
+    // A fresh process starts with the generator's default seed.
+    std::srand(1);
+    auto l = levelFromFixture(levelFile);
+    replay run(*l, script);
+    std::vector<std::string> trace;
+    while (run.frame() < script.frames() && !run.ended()) {
+        run.runFrame();
+        trace.push_back(levelTrace(*l, run.frame()));
+    }
+    return trace;
+}
+
+TEST(InputScript, ReadsCountsAndKeys)
+{
+    inputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("# comment\n\n3 Right Up\n  2\n1 Space R Escape Left\n", error)) << error;
+    ASSERT_EQ(script.spans.size(), 3u);
+    EXPECT_EQ(script.frames(), 6);
+    using K = sf::Keyboard;
+    EXPECT_EQ(script.keysAt(0), (std::vector<K::Key>{K::Right, K::Up}));
+    EXPECT_EQ(script.keysAt(2), (std::vector<K::Key>{K::Right, K::Up}));
+    EXPECT_TRUE(script.keysAt(3).empty());
+    EXPECT_EQ(script.keysAt(5), (std::vector<K::Key>{K::Space, K::R, K::Escape, K::Left}));
+    EXPECT_TRUE(script.keysAt(6).empty()) << "after the last line nothing is held";
+}
+
+TEST(InputScript, RejectsWhatItCannotRead)
+{
+    const char* const bad[] = {"3 Down\n", "x Right\n", "-2 Left\n", "1.5\n", "99999999999999999999\n"};
+    for (const char* text : bad) {
+        inputScript script;
+        std::string error;
+        EXPECT_FALSE(script.parse(text, error)) << text;
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    }
+    inputScript script;
+    std::string error;
+    EXPECT_FALSE(script.loadFromFile("/nonexistent/script", error));
+    EXPECT_FALSE(script.loadFromFile("/tmp", error)) << "a folder is not a script";
+}
+
+TEST(Replay, TheSameScriptTwiceGivesTheSameTrace)
+{
+    inputScript script;
+    std::string error;
+    ASSERT_TRUE(script.loadFromFile(fixture("replay.script"), error)) << error;
+    std::vector<std::string> first = replayTrace("replay.lvl", script);
+    std::vector<std::string> second = replayTrace("replay.lvl", script);
+    ASSERT_EQ(first.size(), std::size_t(script.frames()));
+    EXPECT_EQ(first, second);
+    // The script does walk the hero somewhere.
+    EXPECT_NE(first.front(), first.back());
+}
+
+TEST(Replay, KeysReachTheLevelAsEventsBeforeTheirFrame)
+{
+    inputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("1 Right\n1\n", error));
+    auto l = levelFromText("b 0 128 400 32\nh 64 98\n");
+    replay run(*l, script);
+    run.runFrame();
+    EXPECT_EQ(l->heroes[0].vx, 1.5f);
+    run.runFrame();
+    EXPECT_EQ(l->heroes[0].vx, 1.5f * 0.75f);
+}
+
+TEST(LevelTrace, WritesShortestRoundTripFloatsAndEveryField)
+{
+    auto l = levelFromText("b 0 128 400 32\nh 64 98\n");
+    l->heroes[0].vx = 0.1f;
+    l->heroes[0].vy = 1e30f;
+    l->heroes[0].x = 1.f / 3.f;
+    std::string trace = levelTrace(*l, 7);
+    EXPECT_NE(trace.find("\"frame\":7,"), std::string::npos);
+    EXPECT_NE(trace.find("\"vx\":0.1,"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("\"vy\":1e+30,"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("\"x\":0.33333334,"), std::string::npos) << trace;
+    for (const char* field : {"frameCount", "finished", "restart", "quit", "currentHero", "heroCount", "camera",
+                              "heroes", "movingBlocks", "fallingBlocks", "movableBlocks", "glasses", "creepers",
+                              "arrows", "pics", "detectors", "arrowLauncherDetectors", "boutons", "cloneurs",
+                              "specials", "particules"})
+        EXPECT_NE(trace.find(std::string("\"") + field + "\":"), std::string::npos) << field;
+    l->heroes[0].vx = std::nanf("");
+    EXPECT_NE(levelTrace(*l, 7).find("\"vx\":null"), std::string::npos) << "JSON has no NaN";
+}
+
+struct runResult {
+    int status = -1;
+    std::vector<std::string> lines;
+};
+
+// Runs pellomir-sim from the game folder with these arguments.
+runResult runSim(const std::string& arguments)
+{
+    std::string command = std::string("cd '") + PELLOMIR_GAME_DIR + "' && ALSOFT_DRIVERS=null ./pellomir-sim " +
+                          arguments + " 2>/dev/null";
+    runResult result;
+    FILE* out = popen(command.c_str(), "r");
+    if (!out)
+        return result;
+    std::string text;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, out)) > 0)
+        text.append(buffer, n);
+    int status = pclose(out);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line))
+        result.lines.push_back(line);
+    return result;
+}
+
+TEST(PellomirSim, TracesEveryFrameFromTheGameFolder)
+{
+    std::string script = writeTempFile("3 Right\n2\n", "script");
+    runResult r = runSim("--input '" + script + "' --trace '" + fixture("walk.lvl") + "'");
+    EXPECT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 5u);
+    EXPECT_EQ(r.lines[0].rfind("{\"frame\":1,\"frameCount\":1,", 0), 0u) << r.lines[0];
+    EXPECT_NE(r.lines[0].find("\"vx\":1.5,"), std::string::npos);
+    EXPECT_NE(r.lines[2].find("\"vx\":3.46875,"), std::string::npos);
+    // Without --trace only the last frame; --frames overrides the script.
+    runResult last = runSim("--input '" + script + "' --frames 4 '" + fixture("walk.lvl") + "'");
+    ASSERT_EQ(last.lines.size(), 1u);
+    EXPECT_EQ(last.lines[0].rfind("{\"frame\":4,", 0), 0u);
+}
+
+TEST(PellomirSim, StopsAfterTheFrameThatRaisesAFlag)
+{
+    std::string script = writeTempFile("2\n1 R\n10\n", "script");
+    runResult r = runSim("--input '" + script + "' --trace '" + fixture("walk.lvl") + "'");
+    EXPECT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_NE(r.lines[2].find("\"restart\":true"), std::string::npos);
+}
+
+TEST(PellomirSim, BadInputExitsWithTwo)
+{
+    EXPECT_EQ(runSim("--bogus lvl/x").status, 2);
+    EXPECT_EQ(runSim("").status, 2);
+    EXPECT_EQ(runSim("--frames many lvl/x").status, 2);
+    EXPECT_EQ(runSim("--input /nonexistent/script lvl/x").status, 2);
+    EXPECT_EQ(runSim("--data /nonexistent/folder lvl/x").status, 2);
+    // A missing level is played as the game would: empty, restarting on frame 31.
+    runResult missing = runSim("--frames 100 lvl/NoSuchLevel");
+    EXPECT_EQ(missing.status, 2);
+    ASSERT_EQ(missing.lines.size(), 1u);
+    EXPECT_EQ(missing.lines[0].rfind("{\"frame\":31,", 0), 0u);
+    EXPECT_NE(missing.lines[0].find("\"restart\":true"), std::string::npos);
+}
+
+} // namespace
