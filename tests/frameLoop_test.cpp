@@ -35,7 +35,8 @@ TEST_F(FrameLoop, LevelWithoutHeroRestartsOnItsThirtyFirstFrame)
 
 TEST_F(FrameLoop, KeysAndCloseRequest)
 {
-    std::string path = writeTempFile("h 0 0\nb 0 30 640 32\n");
+    // The hero stands away from (0, 0): a level without "e" has its exit there.
+    std::string path = writeTempFile("h 100 0\nb 0 30 640 32\n");
     struct outcomeCase {
         const char* what;
         sf::Event event;
