@@ -1,0 +1,173 @@
+// The whole game from its start under the headless window: splash, profile
+// screen, intro, levels and the saved progress, driven by a script that knows
+// how many frames each screen shows.
+
+#include "backgroundMusic.h"
+#include "frameLoop.h"
+#include "startSequence.h"
+#include "support_headless.h"
+#include "support_script.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string bytesOf(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream all;
+    all << file.rdbuf();
+    return all.str();
+}
+
+void writeFile(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The splash shows 79 frames when pressed at every frame.
+const int splashFrames = 79;
+
+// A game folder of two levels: the first one's exit lies under its hero, the
+// second is plain ground.
+class StartSequence : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        useHeadlessScreen();
+        char buffer[4096];
+        ASSERT_NE(::getcwd(buffer, sizeof buffer), nullptr);
+        oldFolder = buffer;
+        std::string folder = writeTempFile("", "game");
+        ::unlink(folder.c_str());
+        for (const char* sub : {"", "/lvl", "/lang", "/sav", "/img", "/snd"})
+            ::mkdir((folder + sub).c_str(), 0700);
+        ASSERT_EQ(::chdir(folder.c_str()), 0);
+        writeFile("lvl/LevelList", "First\nSecond\n");
+        writeFile("lvl/First", "h 100 100\nb 0 132 640 32\ne 64 64 128 128\n");
+        writeFile("lvl/Second", "h 100 100\nb 0 132 640 32\n");
+        writeFile("sav/language", "language\n1\n");
+        writeFile("lang/lang_en", "newGame\nNew game\n");
+    }
+    void TearDown() override { ASSERT_EQ(::chdir(oldFolder.c_str()), 0); }
+
+    std::string oldFolder;
+};
+
+void pressAKey()
+{
+    ev::push(ev::keyDown(sf::Keyboard::Space));
+    ev::push(ev::keyUp(sf::Keyboard::Space));
+}
+
+} // namespace
+
+// Events pushed after the splash's last display are taken by its last,
+// undisplayed frame; the profile screen's first frame is display 80.
+const int profileScreenStart = splashFrames + 1;
+
+TEST_F(StartSequence, ANewProfileSeesTheIntroAndItsProgressIsSavedPerLevel)
+{
+    frameScript script([](int n) {
+        const int p = profileScreenStart;
+        if (n < splashFrames)
+            pressAKey();
+        else if (n == p)
+            ev::clickAt(300, 450); // new game: the name entry opens in the next frame
+        else if (n == p + 1)
+            ev::type("neo\r");
+        else if (n == p + 3)
+            ev::clickAt(200, 50); // its row
+        else if (n > p + 3)
+            // The intro takes these as presses; the second level as a quit.
+            ev::push(ev::keyDown(sf::Keyboard::Escape));
+    }, 3000);
+    EXPECT_EQ(runGame(), 0);
+    // Splash, four frames of the profile screen and its name entry, the
+    // intro's 413 frames, one frame of the first level and two of the second.
+    EXPECT_EQ(script.displays(), splashFrames + 4 + 413 + 1 + 2);
+    // The first level was finished; quitting in the second stored nothing.
+    EXPECT_EQ(bytesOf("sav/gameSav"), "neo\n1\n");
+}
+
+TEST_F(StartSequence, AProfileWithProgressStartsAtItsLevelWithoutTheIntro)
+{
+    writeFile("sav/gameSav", "old\n1\n");
+    frameScript script([](int n) {
+        if (n < splashFrames)
+            pressAKey();
+        else if (n == profileScreenStart)
+            ev::clickAt(200, 50);
+        else if (n > profileScreenStart)
+            ev::push(ev::keyDown(sf::Keyboard::Escape));
+    }, 3000);
+    EXPECT_EQ(runGame(), 0);
+    // One frame of the profile screen, two of the second level.
+    EXPECT_EQ(script.displays(), splashFrames + 1 + 2);
+    EXPECT_EQ(bytesOf("sav/gameSav"), "old\n1\n");
+}
+
+TEST_F(StartSequence, AfterTheLastLevelTheGameStartsAgain)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    writeFile("sav/gameSav", "done\n2\n");
+    // Choosing a profile past the last level leads back to the splash; the
+    // second profile screen is then closed, which ends the program.
+    EXPECT_EXIT(
+        {
+            frameScript script([](int n) {
+                if (n < splashFrames)
+                    pressAKey();
+                else if (n == profileScreenStart)
+                    ev::clickAt(200, 50);
+                else if (n < profileScreenStart + splashFrames)
+                    pressAKey();
+                else if (n == profileScreenStart + splashFrames + 1) {
+                    std::fprintf(stderr, "profile screen again at frame %d\n", n);
+                    ev::push(ev::closed());
+                }
+            }, 3000);
+            runGame();
+        },
+        ::testing::ExitedWithCode(0), "profile screen again at frame 160");
+}
+
+TEST_F(StartSequence, OneLevelIsPlayedAgainAndAgainWithoutProfiles)
+{
+    frameScript script([](int n) {
+        if (n == 5)
+            ev::push(ev::keyDown(sf::Keyboard::Escape));
+    }, 3000);
+    // The first level is finished in every frame and comes again each time.
+    EXPECT_EQ(runGame("lvl/First"), 0);
+    EXPECT_EQ(script.displays(), 6);
+    EXPECT_EQ(bytesOf("sav/gameSav"), "");
+}
+
+TEST_F(StartSequence, EachFrameOfALevelAdvancesTheMusicFade)
+{
+    writeFile("lvl/LevelArbreBoss", "h 100 100\nb 0 132 640 32\n");
+    backgroundMusic music;
+    frameScript script([](int n) {
+        if (n == 3)
+            ev::push(ev::keyDown(sf::Keyboard::Escape));
+    }, 100);
+    // The boss level picks its own music, then four frames fade it in.
+    EXPECT_EQ(playLevel("lvl/LevelArbreBoss", &music), levelOutcome::quit);
+    EXPECT_EQ(music.current, 1);
+    EXPECT_EQ(music.fadeStep, 4);
+    EXPECT_EQ(music.fadeLength, 100);
+}
+
+TEST(Locale, InstallingItNeverFails)
+{
+    installLocale();
+    SUCCEED();
+}
