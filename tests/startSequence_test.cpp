@@ -91,8 +91,9 @@ TEST_F(StartSequence, ANewProfileSeesTheIntroAndItsProgressIsSavedPerLevel)
     }, 3000);
     EXPECT_EQ(runGame(), 0);
     // Splash, four frames of the profile screen and its name entry, the
-    // intro's 413 frames, one frame of the first level and two of the second.
-    EXPECT_EQ(script.displays(), splashFrames + 4 + 413 + 1 + 2);
+    // intro's 413 frames (the new window drops the presses left after it),
+    // then one frame of each level.
+    EXPECT_EQ(script.displays(), splashFrames + 4 + 413 + 1 + 1);
     // The first level was finished; quitting in the second stored nothing.
     EXPECT_EQ(bytesOf("sav/gameSav"), "neo\n1\n");
 }
