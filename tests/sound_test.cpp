@@ -1,0 +1,206 @@
+// The sound effects and music tracks the build writes into the game folder:
+// every file opens, lasts as long as the game needs, does not clip, and the
+// looping ones join their end to their start without a click.
+
+#include "ressource.h"
+
+#include <gtest/gtest.h>
+
+#include <SFML/Audio.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string gameFile(const std::string& path)
+{
+    return std::string(PELLOMIR_GAME_DIR) + "/" + path;
+}
+
+// -1 dBFS: the ceiling every file stays under, so no player's output clips.
+const double ceiling = 32768.0 * std::pow(10.0, -1.0 / 20.0);
+
+double peakOf(const std::vector<sf::Int16>& s)
+{
+    double peak = 0.0;
+    for (sf::Int16 v : s)
+        peak = std::max(peak, std::fabs(double(v)));
+    return peak;
+}
+
+double rmsDb(const sf::Int16* s, size_t count)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < count; ++i)
+        sum += double(s[i]) * s[i];
+    return 10.0 * std::log10(std::max(sum / double(std::max<size_t>(count, 1)), 1e-9) / (32768.0 * 32768.0));
+}
+
+// Largest step between neighbouring frames of one channel around the seam
+// (the last frames and the first ones) against the step across the seam. A
+// loop joins without a click when crossing the seam is no bigger a jump than
+// the sound makes anyway right next to it.
+struct seam {
+    double across = 0.0;
+    double nearby = 0.0;
+};
+seam seamOf(const std::vector<sf::Int16>& s, unsigned channels, unsigned channel, size_t window = 256)
+{
+    const size_t frames = s.size() / channels;
+    auto at = [&](size_t frame) { return double(s[frame * channels + channel]); };
+    seam result;
+    result.across = std::fabs(at(0) - at(frames - 1));
+    for (size_t i = 1; i < window && i + 1 < frames; ++i) {
+        result.nearby = std::max(result.nearby, std::fabs(at(i) - at(i - 1)));
+        result.nearby = std::max(result.nearby, std::fabs(at(frames - i) - at(frames - i - 1)));
+    }
+    return result;
+}
+
+bool joinsSmoothly(const std::vector<sf::Int16>& s, unsigned channels)
+{
+    for (unsigned c = 0; c < channels; ++c) {
+        seam j = seamOf(s, channels, c);
+        if (j.across > j.nearby + 64.0)
+            return false;
+    }
+    return true;
+}
+
+std::vector<sf::Int16> readAll(const std::string& path, unsigned& channels, unsigned& rate)
+{
+    sf::InputSoundFile file;
+    std::vector<sf::Int16> samples;
+    if (!file.openFromFile(path))
+        return samples;
+    channels = file.getChannelCount();
+    rate = file.getSampleRate();
+    samples.resize(size_t(file.getSampleCount()));
+    samples.resize(size_t(file.read(samples.data(), samples.size())));
+    return samples;
+}
+
+TEST(Sound, SeamCheckTellsAClickFromASmoothJoin)
+{
+    // One second of a 100 Hz tone loops cleanly; cut 1.3 periods short it jumps.
+    auto tone = [](size_t frames) {
+        std::vector<sf::Int16> s(frames);
+        for (size_t i = 0; i < frames; ++i)
+            s[i] = sf::Int16(12000.0 * std::sin(2.0 * 3.14159265358979 * 100.0 * double(i) / 44100.0));
+        return s;
+    };
+    EXPECT_TRUE(joinsSmoothly(tone(44100), 1));
+    EXPECT_FALSE(joinsSmoothly(tone(44100 - 573), 1));
+}
+
+struct effectDesign {
+    const char* path;
+    double minSeconds, maxSeconds;
+    bool loops;
+};
+
+// How long each effect may last, from how the game plays it: the countdown
+// beeps come as close as five frames (166 ms) apart; a boss call has to end
+// before the next volley's call, at least 71 frames later; launchers fire
+// every third frame in a volley and restart their sound.
+const effectDesign effectDesigns[] = {
+    {"snd/electricity.ogg", 1.0, 4.0, true},     {"snd/explosion.ogg", 0.8, 3.0, false},
+    {"snd/arrowLauncher.ogg", 0.15, 0.8, false}, {"snd/bossSound1.ogg", 0.8, 2.3, false},
+    {"snd/bossSound2.ogg", 0.8, 2.3, false},     {"snd/bossSound3.ogg", 0.8, 2.3, false},
+    {"snd/bossSound4.ogg", 0.8, 2.3, false},     {"snd/start.ogg", 0.03, 0.12, false},
+};
+
+TEST(Sound, EveryEffectOfTheTableOpensAndFitsItsUse)
+{
+    int count = 0;
+    const soundEntry* table = soundTable(count);
+    ASSERT_EQ(count, int(std::size(effectDesigns)));
+    for (int i = 0; i < count; ++i) {
+        const effectDesign& design = effectDesigns[i];
+        SCOPED_TRACE(table[i].path);
+        ASSERT_STREQ(table[i].path, design.path);
+        sf::SoundBuffer buffer;
+        ASSERT_TRUE(buffer.loadFromFile(gameFile(table[i].path)));
+        ASSERT_GT(buffer.getSampleCount(), 0u);
+        double seconds = buffer.getDuration().asSeconds();
+        EXPECT_GE(seconds, design.minSeconds);
+        EXPECT_LE(seconds, design.maxSeconds);
+        std::vector<sf::Int16> samples(buffer.getSamples(), buffer.getSamples() + buffer.getSampleCount());
+        EXPECT_LE(peakOf(samples), ceiling);
+        EXPECT_GT(rmsDb(samples.data(), samples.size()), -40.0) << "close to silent";
+        if (design.loops) {
+            EXPECT_TRUE(joinsSmoothly(samples, buffer.getChannelCount()));
+        } else {
+            // A one-shot sound ends in silence, not cut off mid-wave.
+            EXPECT_LT(std::abs(samples.back()), 200);
+        }
+    }
+}
+
+TEST(Sound, TheCountdownBeepIsOverBeforeTheNextOne)
+{
+    sf::SoundBuffer beep;
+    ASSERT_TRUE(beep.loadFromFile(gameFile("snd/start.ogg")));
+    EXPECT_LT(beep.getDuration().asSeconds(), 5.0f / 30.0f);
+}
+
+TEST(Sound, TheFourBossCallsDiffer)
+{
+    std::vector<std::vector<sf::Int16>> calls;
+    for (int p = 1; p <= 4; ++p) {
+        sf::SoundBuffer b;
+        ASSERT_TRUE(b.loadFromFile(gameFile("snd/bossSound" + std::to_string(p) + ".ogg")));
+        calls.emplace_back(b.getSamples(), b.getSamples() + b.getSampleCount());
+    }
+    for (size_t a = 0; a < calls.size(); ++a)
+        for (size_t b = a + 1; b < calls.size(); ++b)
+            EXPECT_NE(calls[a], calls[b]) << "calls " << a + 1 << " and " << b + 1;
+}
+
+struct trackDesign {
+    const char* path;
+    double minSeconds;
+    bool loops;
+};
+
+const trackDesign trackDesigns[] = {
+    {"snd/intro.ogg", 120.0, false},
+    {"snd/backgroundMusic.ogg", 60.0, true},
+    {"snd/actionMusic.ogg", 45.0, true},
+    {"snd/end.ogg", 45.0, true},
+};
+
+TEST(Sound, EveryMusicTrackStreamsLoopsAndSitsAtTheSameLevel)
+{
+    std::map<std::string, double> loudness;
+    for (const trackDesign& design : trackDesigns) {
+        SCOPED_TRACE(design.path);
+        sf::Music music;
+        ASSERT_TRUE(music.openFromFile(gameFile(design.path)));
+        EXPECT_GE(music.getDuration().asSeconds(), design.minSeconds);
+        EXPECT_EQ(music.getChannelCount(), 2u);
+
+        unsigned channels = 0, rate = 0;
+        std::vector<sf::Int16> samples = readAll(gameFile(design.path), channels, rate);
+        ASSERT_FALSE(samples.empty());
+        EXPECT_LE(peakOf(samples), ceiling);
+        loudness[design.path] = rmsDb(samples.data(), samples.size());
+        if (design.loops) {
+            EXPECT_TRUE(joinsSmoothly(samples, channels));
+            // No gap: the music is playing right up to the seam on both sides.
+            const size_t edge = size_t(rate / 10) * channels;
+            EXPECT_GT(rmsDb(samples.data(), edge), -45.0) << "silent start";
+            EXPECT_GT(rmsDb(samples.data() + samples.size() - edge, edge), -45.0) << "silent end";
+        }
+    }
+    auto [quietest, loudest] = std::minmax_element(
+        loudness.begin(), loudness.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_LE(loudest->second - quietest->second, 3.0) << loudest->first << " against " << quietest->first;
+}
+
+} // namespace

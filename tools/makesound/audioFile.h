@@ -1,0 +1,13 @@
+#pragma once
+// Writing finished sounds as OGG Vorbis files.
+
+#include <string>
+#include <vector>
+
+// samples: interleaved, nominally within -1..1. Returns false if the file
+// cannot be written.
+bool writeOgg(const std::string& path, const std::vector<float>& samples, unsigned channels);
+
+// Scales a piece to a target RMS level, less if that would push its peak above
+// the ceiling. Both in dBFS; returns the gain applied.
+double levelTo(std::vector<float>& samples, double rmsDb, double ceilingDb);

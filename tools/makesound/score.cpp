@@ -1,0 +1,499 @@
+#include "score.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+struct chordShape {
+    int root = 0;               // pitch class 0..11 (C = 0)
+    int bass = 0;               // pitch class of the bass (the root, or the note after '/')
+    std::vector<int> intervals; // semitones above the root
+};
+
+struct patternDef {
+    std::string name;
+    int bars = 1;
+    double tempoFrom = 0.0, tempoTo = 0.0;
+    int line = 0;
+    std::vector<std::pair<std::string, std::vector<std::string>>> tracks; // in file order, same name joined
+};
+
+std::string trim(const std::string& s)
+{
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos)
+        return "";
+    size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+std::vector<std::string> words(const std::string& s)
+{
+    std::istringstream in(s);
+    std::vector<std::string> out;
+    std::string w;
+    while (in >> w)
+        out.push_back(w);
+    return out;
+}
+
+bool parseNumber(const std::string& s, double& v)
+{
+    try {
+        size_t used = 0;
+        v = std::stod(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+// "key=value" pairs into a map.
+bool parseParams(const std::vector<std::string>& w, size_t from, std::map<std::string, double>& out,
+                 std::string& bad)
+{
+    for (size_t i = from; i < w.size(); ++i) {
+        size_t eq = w[i].find('=');
+        double v = 0.0;
+        if (eq == std::string::npos || !parseNumber(w[i].substr(eq + 1), v)) {
+            bad = w[i];
+            return false;
+        }
+        out[w[i].substr(0, eq)] = v;
+    }
+    return true;
+}
+
+// Pitch class of a note letter with an optional accidental; advances pos.
+bool parsePitchClass(const std::string& s, size_t& pos, int& pc)
+{
+    static const int letters[7] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
+    if (pos >= s.size() || s[pos] < 'A' || s[pos] > 'G')
+        return false;
+    pc = letters[s[pos] - 'A'];
+    ++pos;
+    if (pos < s.size() && s[pos] == '#') {
+        pc += 1;
+        ++pos;
+    } else if (pos < s.size() && s[pos] == 'b') {
+        pc += 11;
+        ++pos;
+    }
+    pc %= 12;
+    return true;
+}
+
+bool parseChord(const std::string& name, chordShape& c)
+{
+    static const std::map<std::string, std::vector<int>> qualities = {
+        {"", {0, 4, 7}},
+        {"m", {0, 3, 7}},
+        {"5", {0, 7}},
+        {"7", {0, 4, 7, 10}},
+        {"maj7", {0, 4, 7, 11}},
+        {"m7", {0, 3, 7, 10}},
+        {"6", {0, 4, 7, 9}},
+        {"m6", {0, 3, 7, 9}},
+        {"sus2", {0, 2, 7}},
+        {"sus4", {0, 5, 7}},
+        {"7sus4", {0, 5, 7, 10}},
+        {"add9", {0, 4, 7, 14}},
+        {"madd9", {0, 3, 7, 14}},
+        {"9", {0, 4, 7, 10, 14}},
+        {"m9", {0, 3, 7, 10, 14}},
+        {"maj9", {0, 4, 7, 11, 14}},
+        {"dim", {0, 3, 6}},
+        {"m7b5", {0, 3, 6, 10}},
+        {"aug", {0, 4, 8}},
+        {"7b9", {0, 4, 7, 10, 13}},
+        {"maj7#11", {0, 4, 7, 11, 18}},
+        {"dim7", {0, 3, 6, 9}},
+    };
+    size_t pos = 0;
+    if (!parsePitchClass(name, pos, c.root))
+        return false;
+    size_t slash = name.find('/', pos);
+    std::string quality = name.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+    auto it = qualities.find(quality);
+    if (it == qualities.end())
+        return false;
+    c.intervals = it->second;
+    c.bass = c.root;
+    if (slash != std::string::npos) {
+        size_t bp = slash + 1;
+        if (!parsePitchClass(name, bp, c.bass) || bp != name.size())
+            return false;
+    }
+    return true;
+}
+
+// The chord's notes in close position around a centre pitch: each pitch class
+// lands within half an octave of it, so chord changes move voices by small steps.
+std::vector<int> voicing(const chordShape& c, int centre)
+{
+    std::set<int> notes;
+    for (int iv : c.intervals) {
+        int pc = (c.root + iv) % 12;
+        int p = centre - 6 + ((pc - (centre - 6)) % 12 + 12) % 12;
+        notes.insert(p);
+    }
+    return std::vector<int>(notes.begin(), notes.end());
+}
+
+// Expands "( ... )*n" groups into a flat token list.
+bool expandGroups(const std::vector<std::string>& in, size_t& pos, std::vector<std::string>& out,
+                  std::string& error, bool nested)
+{
+    while (pos < in.size()) {
+        const std::string& t = in[pos];
+        if (t == "(") {
+            ++pos;
+            std::vector<std::string> inner;
+            if (!expandGroups(in, pos, inner, error, true))
+                return false;
+            int times = 1;
+            if (pos < in.size() && !in[pos].empty() && in[pos][0] == '*') {
+                double v = 0.0;
+                if (!parseNumber(in[pos].substr(1), v) || v < 1.0) {
+                    error = "bad repeat count '" + in[pos] + "'";
+                    return false;
+                }
+                times = int(v);
+                ++pos;
+            }
+            for (int k = 0; k < times; ++k)
+                out.insert(out.end(), inner.begin(), inner.end());
+        } else if (t == ")") {
+            if (!nested) {
+                error = "')' without '('";
+                return false;
+            }
+            ++pos;
+            return true;
+        } else {
+            if (t != "|")
+                out.push_back(t);
+            ++pos;
+        }
+    }
+    if (nested) {
+        error = "'(' without ')'";
+        return false;
+    }
+    return true;
+}
+
+bool tokenize(const std::string& text, std::vector<std::string>& out, std::string& error)
+{
+    std::string spaced;
+    for (char ch : text) {
+        if (ch == '(' || ch == ')') {
+            spaced += ' ';
+            spaced += ch;
+            spaced += ' ';
+        } else {
+            spaced += ch;
+        }
+    }
+    std::vector<std::string> raw = words(spaced);
+    size_t pos = 0;
+    return expandGroups(raw, pos, out, error, false);
+}
+
+// Splits "body*n" into body and step count.
+bool splitDuration(const std::string& token, std::string& body, int& steps)
+{
+    size_t star = token.find('*');
+    steps = 1;
+    body = token.substr(0, star);
+    if (star == std::string::npos)
+        return true;
+    double v = 0.0;
+    if (!parseNumber(token.substr(star + 1), v) || v < 1.0 || v != std::floor(v))
+        return false;
+    steps = int(v);
+    return true;
+}
+
+struct layoutState {
+    std::vector<size_t> lastNotes; // notes the next '-' extends
+};
+
+} // namespace
+
+bool readScore(const std::string& path, score& out, std::string& error)
+{
+    std::ifstream file(path);
+    if (!file) {
+        error = path + ": cannot open";
+        return false;
+    }
+    double tempo = 100.0;
+    int meter = 4, stepsPerBeat = 4;
+    std::map<std::string, patternDef> patterns;
+    std::vector<std::string> song;
+    patternDef* current = nullptr;
+    std::string line;
+    int lineNo = 0;
+    auto fail = [&](const std::string& what) {
+        error = path + ":" + std::to_string(lineNo) + ": " + what;
+        return false;
+    };
+    while (std::getline(file, line)) {
+        ++lineNo;
+        // '#' starts a comment at the line's start or after a blank; inside a
+        // word it is a sharp (G#5).
+        for (size_t i = 0; i < line.size(); ++i)
+            if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+                line.resize(i);
+                break;
+            }
+        line = trim(line);
+        if (line.empty())
+            continue;
+        if (current) {
+            if (line == "end") {
+                current = nullptr;
+                continue;
+            }
+            size_t colon = line.find(':');
+            if (colon == std::string::npos)
+                return fail("expected 'track: notes' or 'end'");
+            std::string track = trim(line.substr(0, colon));
+            std::vector<std::string> tokens;
+            std::string why;
+            if (!tokenize(line.substr(colon + 1), tokens, why))
+                return fail(why);
+            auto it = std::find_if(current->tracks.begin(), current->tracks.end(),
+                                   [&](const auto& t) { return t.first == track; });
+            if (it == current->tracks.end()) {
+                current->tracks.push_back({track, tokens});
+            } else {
+                it->second.insert(it->second.end(), tokens.begin(), tokens.end());
+            }
+            continue;
+        }
+        std::vector<std::string> w = words(line);
+        const std::string& key = w[0];
+        double v = 0.0;
+        std::string bad;
+        if (key == "title") {
+            out.title = trim(line.substr(5));
+        } else if (key == "tempo" && w.size() == 2 && parseNumber(w[1], v) && v > 0.0) {
+            tempo = v;
+        } else if (key == "meter" && w.size() == 2 && parseNumber(w[1], v) && v >= 1.0) {
+            meter = int(v);
+        } else if (key == "steps" && w.size() == 2 && parseNumber(w[1], v) && v >= 1.0) {
+            stepsPerBeat = int(v);
+        } else if (key == "loop" && w.size() == 2) {
+            out.loop = w[1] == "yes";
+        } else if (key == "tail" && w.size() == 2 && parseNumber(w[1], v) && v >= 0.0) {
+            out.tail = v;
+        } else if (key == "mix") {
+            if (!parseParams(w, 1, out.params, bad))
+                return fail("bad setting '" + bad + "'");
+        } else if (key == "instrument" && w.size() >= 3) {
+            instrumentDef ins;
+            ins.name = w[1];
+            ins.kind = w[2];
+            if (!parseParams(w, 3, ins.params, bad))
+                return fail("bad setting '" + bad + "'");
+            out.instruments.push_back(ins);
+        } else if (key == "pattern" && w.size() >= 3 && parseNumber(w[2], v) && v >= 1.0) {
+            patternDef p;
+            p.name = w[1];
+            p.bars = int(v);
+            p.tempoFrom = p.tempoTo = tempo;
+            p.line = lineNo;
+            std::map<std::string, double> extra;
+            if (!parseParams(w, 3, extra, bad))
+                return fail("bad setting '" + bad + "'");
+            if (extra.count("tempo"))
+                p.tempoFrom = p.tempoTo = extra["tempo"];
+            if (extra.count("to"))
+                p.tempoTo = extra["to"];
+            patterns[p.name] = p;
+            current = &patterns[p.name];
+        } else if (key == "song:" || key == "song") {
+            std::string why;
+            std::vector<std::string> names;
+            if (!tokenize(line.substr(line.find(' ')), names, why))
+                return fail(why);
+            song.insert(song.end(), names.begin(), names.end());
+        } else {
+            return fail("cannot read '" + line + "'");
+        }
+    }
+    if (current)
+        return fail("pattern '" + current->name + "' has no 'end'");
+    if (song.empty())
+        return fail("no 'song:' line");
+
+    std::map<std::string, size_t> instrumentIndex;
+    for (size_t i = 0; i < out.instruments.size(); ++i)
+        instrumentIndex[out.instruments[i].name] = i;
+    std::vector<layoutState> states(out.instruments.size());
+
+    double clock = 0.0;
+    for (const std::string& name : song) {
+        auto pit = patterns.find(name);
+        if (pit == patterns.end()) {
+            error = path + ": the song names an unknown pattern '" + name + "'";
+            return false;
+        }
+        const patternDef& p = pit->second;
+        lineNo = p.line;
+        const int steps = p.bars * meter * stepsPerBeat;
+        // Start time of every step; the tempo may glide from tempoFrom to tempoTo.
+        std::vector<double> at(size_t(steps) + 1);
+        at[0] = clock;
+        for (int s = 0; s < steps; ++s) {
+            double bpm = p.tempoFrom + (p.tempoTo - p.tempoFrom) * (s + 0.5) / steps;
+            at[size_t(s) + 1] = at[size_t(s)] + 60.0 / (bpm * stepsPerBeat);
+        }
+        // The chord of every step.
+        std::vector<chordShape> chords(static_cast<size_t>(steps));
+        bool hasChords = false;
+        for (const auto& track : p.tracks) {
+            if (track.first != "chords")
+                continue;
+            hasChords = true;
+            int s = 0;
+            for (const std::string& token : track.second) {
+                std::string body;
+                int n = 1;
+                if (!splitDuration(token, body, n))
+                    return fail("bad duration in '" + token + "'");
+                chordShape c;
+                if (body == "-") {
+                    if (s == 0)
+                        return fail("'-' at the start of the chords of '" + p.name + "'");
+                    c = chords[size_t(s) - 1];
+                } else if (!parseChord(body, c)) {
+                    return fail("unknown chord '" + body + "' in '" + p.name + "'");
+                }
+                for (int k = 0; k < n; ++k, ++s)
+                    if (s < steps)
+                        chords[size_t(s)] = c;
+            }
+            if (s != steps)
+                return fail("the chords of '" + p.name + "' last " + std::to_string(s) + " steps, not " +
+                            std::to_string(steps));
+        }
+        for (const auto& track : p.tracks) {
+            if (track.first == "chords")
+                continue;
+            auto iit = instrumentIndex.find(track.first);
+            if (iit == instrumentIndex.end())
+                return fail("unknown instrument '" + track.first + "'");
+            instrumentDef& ins = out.instruments[iit->second];
+            layoutState& state = states[iit->second];
+            const double baseVelocity = ins.get("vel", 0.8);
+            const int centre = int(ins.get("center", 60));
+            const int octave = int(ins.get("octave", 2));
+            int s = 0;
+            for (const std::string& token : track.second) {
+                std::string body;
+                int n = 1;
+                if (!splitDuration(token, body, n))
+                    return fail("bad duration in '" + token + "'");
+                if (s + n > steps)
+                    return fail("track '" + track.first + "' runs past the end of '" + p.name + "'");
+                double begin = at[size_t(s)], end = at[size_t(s + n)];
+                if (body == ".") {
+                    state.lastNotes.clear();
+                } else if (body == "-") {
+                    for (size_t idx : state.lastNotes)
+                        ins.notes[idx].length += end - begin;
+                } else {
+                    double velocity = baseVelocity;
+                    int shift = 0;
+                    while (!body.empty() && std::string("!?^_").find(body.back()) != std::string::npos) {
+                        char m = body.back();
+                        body.pop_back();
+                        if (m == '!')
+                            velocity = std::min(1.0, velocity * 1.25);
+                        if (m == '?')
+                            velocity *= 0.6;
+                        if (m == '^')
+                            shift += 12;
+                        if (m == '_')
+                            shift -= 12;
+                    }
+                    std::vector<double> pitches;
+                    std::stringstream parts(body);
+                    std::string part;
+                    const chordShape& chord = chords[size_t(s)];
+                    while (std::getline(parts, part, '+')) {
+                        bool chordRelative = part == "ch" || part == "r" || part == "r5" || part == "r8" ||
+                                             (part.size() >= 2 && part[0] == 'c' && std::isdigit(part[1]));
+                        if (chordRelative && !hasChords)
+                            return fail("'" + part + "' in '" + p.name + "' needs a chords line");
+                        if (part == "ch") {
+                            for (int q : voicing(chord, centre))
+                                pitches.push_back(q);
+                        } else if (part == "r" || part == "r5" || part == "r8") {
+                            int base = 12 * (octave + 1) + chord.bass;
+                            int rootPitch = 12 * (octave + 1) + chord.root;
+                            if (rootPitch > base)
+                                rootPitch -= 12;
+                            if (part == "r")
+                                pitches.push_back(base);
+                            if (part == "r5")
+                                pitches.push_back(rootPitch + 7);
+                            if (part == "r8")
+                                pitches.push_back(base + 12);
+                        } else if (part[0] == 'c') {
+                            double k = 0.0;
+                            if (!parseNumber(part.substr(1), k))
+                                return fail("bad chord tone '" + part + "'");
+                            std::vector<int> v = voicing(chord, centre);
+                            int idx = int(k);
+                            pitches.push_back(v[size_t(idx) % v.size()] + 12 * (idx / int(v.size())));
+                        } else if (part == "x" || part == "X") {
+                            pitches.push_back(ins.get("pitch", 60));
+                            if (part == "X")
+                                velocity = std::min(1.0, velocity * 1.25);
+                        } else {
+                            size_t pos = 0;
+                            int pc = 0;
+                            if (!parsePitchClass(part, pos, pc) || pos + 1 != part.size() ||
+                                !std::isdigit(part[pos]))
+                                return fail("cannot read the note '" + part + "' in '" + p.name + "'");
+                            pitches.push_back(12 * (part[pos] - '0' + 1) + pc);
+                        }
+                    }
+                    state.lastNotes.clear();
+                    for (double q : pitches) {
+                        noteEvent e;
+                        e.start = begin;
+                        e.length = end - begin;
+                        e.pitch = q + shift;
+                        e.velocity = velocity;
+                        state.lastNotes.push_back(ins.notes.size());
+                        ins.notes.push_back(e);
+                    }
+                }
+                s += n;
+            }
+            if (s != steps)
+                return fail("track '" + track.first + "' of '" + p.name + "' lasts " + std::to_string(s) +
+                            " steps, not " + std::to_string(steps));
+        }
+        // A track that does not play in this pattern is silent: no tie across it.
+        for (size_t i = 0; i < out.instruments.size(); ++i) {
+            bool plays = std::any_of(p.tracks.begin(), p.tracks.end(),
+                                     [&](const auto& t) { return t.first == out.instruments[i].name; });
+            if (!plays)
+                states[i].lastNotes.clear();
+        }
+        clock = at[size_t(steps)];
+    }
+    out.length = clock;
+    return true;
+}
