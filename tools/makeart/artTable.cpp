@@ -1,0 +1,91 @@
+#include "artTable.h"
+
+#include "art.h"
+
+const std::vector<artEntry>& artTable()
+{
+    static const std::vector<artEntry> table = {
+        // Tiles of the engineered world.
+        {"img/img_block.jpg", 32, 32, "32-pixel tile (loaded only)", paintBlock1},
+        {"img/img_block1.png", 32, 32, "32-pixel tile; wall tiles cycle 1, 2, 3, 3", paintBlock1},
+        {"img/img_block2.png", 32, 32, "32-pixel tile; pushable and falling blocks", paintBlock2},
+        {"img/img_block3.png", 32, 32, "32-pixel tile; moving platforms", paintBlock3},
+        {"img/img_block4.png", 32, 32, "32-pixel tile, stretched by (w-1)/31; faded by distance", paintBlock4},
+        {"img/img_glass.png", 32, 32, "32-pixel tile, scaled by size/31 as it melts", paintGlass},
+        {"img/img_cloneur.png", 32, 32, "32-pixel pad; sparks rise from its bottom row", paintCloneur},
+        {"img/img_arrowLauncher.png", 32, 32, "32-pixel tile; arrows leave from its centre (16, 16)", paintArrowLauncher},
+        // The hero and the background.
+        {"img/img_hero_left.png", 30, 30, "the hero's 30 x 30 box", [](canvas& c) { paintHero(c, true); }},
+        {"img/img_hero_right.png", 30, 30, "the hero's 30 x 30 box", [](canvas& c) { paintHero(c, false); }},
+        {"img/img_background.jpg", 24, 24, "tiles with period 24", paintBackground},
+        // Devices and hazards.
+        {"img/img_turret.png", 32, 7, "pivot (10, 3), barrel along +x", paintTurret},
+        {"img/electricitySupport.png", 16, 16, "drawn at post - (8, 8)", paintElectricitySupport},
+        {"img/img_miroir.png", 32, 8, "32 long, origin (0, 4) on the reflecting face", paintMiroir},
+        {"img/img_coeur.png", 16, 16, "life heart, 16 apart", paintCoeur},
+        {"img/img_creeper.png", 16, 16, "origin (8, 16): feet on the bottom edge", paintCreeper},
+        {"img/img_arrow.png", 26, 16, "origin (24, 8) at the point; shaft to -x", paintArrow},
+        {"img/img_pic.png", 32, 16, "origin (0, 8) at the base; points to +x", paintPic},
+        {"img/img_button1.png", 16, 16, "origin (8, 8); state 0", [](canvas& c) { paintButton(c, 0); }},
+        {"img/img_button2.png", 16, 16, "origin (8, 8); state 1", [](canvas& c) { paintButton(c, 1); }},
+        {"img/img_button3.png", 16, 16, "origin (8, 8); state 2", [](canvas& c) { paintButton(c, 2); }},
+        {"img/img_button4.png", 16, 16, "origin (8, 8); state 3, lit", [](canvas& c) { paintButton(c, 3); }},
+        // Particles.
+        {"img/img_particule_smoothRound.png", 16, 16, "soft round, centre (8, 8)", paintSmoothRound},
+        {"img/img_particule_etincelles.png", 7, 7, "origin (3, 3); long along y", paintEtincelles},
+        {"img/img_particule_fire.png", 16, 16, "origin (8, 8)", paintFire},
+        {"img/img_particule_bubble.png", 16, 16, "centre (8, 8) (loaded only)", paintBubble},
+        {"img/img_particule_explosion.png", 32, 32, "origin (16, 16)", paintExplosion},
+        {"img/img_particule_pixel.png", 3, 3, "origin (1, 1); one sample of the boss tree", paintPixel},
+        {"img/img_particule_line.png", 3, 12, "origin (0, 0); scaled (0.3, 5)", paintLine},
+        {"img/img_particule_arrow.png", 7, 7, "origin (3, 3)", paintParticleArrow},
+        {"img/img_particule_p.png", 32, 8, "origin (16, 4)", paintParticleP},
+        // The tree world.
+        {"img/img_arbre_texture.png", 340, 340, "tiles with period 340", paintBarkTexture},
+        {"img/img_sapin.png", 120, 177, "at (520, 303): covers the six fires and the foot zone", paintSapin},
+        {"img/img_sapin_bras.png", 40, 18, "origin (10, 9); next joint 30 along +x", paintSapinBras},
+        {"img/img_pincette.png", 34, 300, "at (128+Bx, By-128); jaws hold the figure at (4, 280)", paintPincette},
+        {"img/img_arbre.png", 220, 132, "ending tree at (700, 348); roots on the bottom edge", paintArbre},
+        {"img/img_arbre_white.png", 220, 132, "white glow of img_arbre, same place", paintArbreWhite},
+        {"img/img_trou.png", 96, 64, "hole; opening centre (48, 34)", paintTrou},
+        {"img/img_couchetrou.png", 96, 64, "cover of the hole; lip top at row 46", paintCoucheTrou},
+        {"img/img_oeil.png", 64, 40, "scenery", paintOeil},
+        {"img/img_ouvertureEffect.png", 128, 128, "glow, centre (64, 64)", paintOuvertureEffect},
+        {"img/img_decorNoisette.png", 32, 32, "scenery", paintNoisette},
+        {"img/img_tuyau.png", 128, 40, "scenery, stretched 1.05 across", paintTuyau},
+        {"img/decors/arbreDecorsFront.png", 640, 480, "front scenery, one screen", [](canvas& c) { paintTreeDecor(c, 0); }},
+        {"img/decors/arbreDecorsBack.png", 640, 480, "back scenery, one screen", [](canvas& c) { paintTreeDecor(c, 1); }},
+        {"img/decors/arbreDecors2Front.png", 640, 480, "front scenery, one screen", [](canvas& c) { paintTreeDecor(c, 2); }},
+        {"img/decors/arbreDecors2Back.png", 640, 160, "back band of roots; also drawn upside down", [](canvas& c) { paintTreeDecor(c, 3); }},
+        {"img/decors/arbreDecors3Front.png", 640, 480, "front scenery, one screen", [](canvas& c) { paintTreeDecor(c, 4); }},
+        {"img/decors/arbreDecors4Back.png", 640, 480, "back scenery, one screen", [](canvas& c) { paintTreeDecor(c, 5); }},
+        {"img/decors/arbreDecors4Front.png", 640, 480, "front scenery, one screen", [](canvas& c) { paintTreeDecor(c, 6); }},
+        {"img/decors/arbreDecors5Front.png", 640, 1280, "front scenery of a tall level", [](canvas& c) { paintTreeDecor(c, 7); }},
+        {"img/decors/arbreDecors6Front.png", 640, 480, "front scenery, one screen", [](canvas& c) { paintTreeDecor(c, 8); }},
+        {"img/decors/arbreDecorsBossFront.png", 640, 480, "front scenery of the boss level", [](canvas& c) { paintTreeDecor(c, 9); }},
+        {"img/decors/endFront.png", 960, 480, "ending, front layer", paintEndFront},
+        {"img/decors/endBack.png", 960, 480, "ending, far layer", paintEndBack},
+        {"img/decors/endBack2.png", 960, 480, "opaque light; overlay at (0, 0) of the charging zone", paintEndBack2},
+        // Screens.
+        {"img/img_endPanel.png", 300, 340, "at (x-40, y); lines at x-15, y+30..y+300", paintEndPanel},
+        {"img/img_credit.png", 320, 480, "at (320, 0), tinted: light on transparent", paintCredit},
+        {"img/img_accueil.png", 640, 480, "splash, the whole window", paintAccueil},
+        {"img/cadreInput.png", 320, 64, "at (160, 208); name centred at y 225", paintCadreInput},
+        {"img/deleteButton.png", 24, 24, "at (1, row top)", paintDeleteButton},
+        {"img/newGame.png", 300, 64, "at (170, 416); label centred at y 430", paintNewGame},
+        {"img/img_frenchFlag.png", 128, 64, "flag", [](canvas& c) { paintFlag(c, 0); }},
+        {"img/img_englishFlag.png", 128, 64, "flag", [](canvas& c) { paintFlag(c, 1); }},
+        {"img/img_deutschFlag.png", 128, 64, "flag", [](canvas& c) { paintFlag(c, 2); }},
+        // Scenery of the engineered world and hints.
+        {"img/img_lampe.png", 48, 64, "scenery", paintLampe},
+        {"img/img_space.png", 128, 40, "at (R-128, B-135) in text panels; key in rows 0..35", paintSpaceKey},
+        {"img/img_toucheDirectionnelles.png", 104, 72, "scenery: the arrow keys", paintArrowKeys},
+        {"img/img_decorPilier.png", 32, 128, "scenery", paintPilier},
+        {"img/img_decorPlateforme6432.png", 64, 32, "scenery", paintPlateforme},
+        {"img/img_decorPlateforme9632.png", 96, 32, "scenery", paintPlateforme},
+        {"img/img_decorGlass.png", 64, 64, "scenery", paintDecorGlass},
+        {"img/img_decorSupport.png", 32, 64, "scenery", paintDecorSupport},
+        {"img/img_pipe.png", 38, 96, "pipe at x 3..35; origin (3, 0), or (35, 96) turned 180", paintPipe},
+    };
+    return table;
+}

@@ -1,0 +1,61 @@
+// makeart: paints every picture of the game into GAME_DIR/img.
+//
+//   makeart GAME_DIR [--stamp FILE] [--only NAME]
+//
+// The pictures are painted by code (no file is read), the same on every run.
+#include "artTable.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
+        std::puts("usage: makeart GAME_DIR [--stamp FILE] [--only SUBSTRING]");
+        return argc < 2 ? 1 : 0;
+    }
+    std::string gameDir = argv[1], stamp, only;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--stamp") == 0)
+            stamp = argv[i + 1];
+        else if (std::strcmp(argv[i], "--only") == 0)
+            only = argv[i + 1];
+    }
+    auto start = std::chrono::steady_clock::now();
+    const std::vector<artEntry>& table = artTable();
+    std::atomic<size_t> nextIndex{0};
+    std::atomic<int> failures{0};
+    auto work = [&]() {
+        for (size_t i = nextIndex++; i < table.size(); i = nextIndex++) {
+            const artEntry& e = table[i];
+            if (!only.empty() && std::string(e.path).find(only) == std::string::npos)
+                continue;
+            canvas c(e.width, e.height);
+            e.paint(c);
+            std::string out = gameDir + "/" + e.path;
+            if (!c.toImage().saveToFile(out)) {
+                std::fprintf(stderr, "makeart: cannot write %s\n", out.c_str());
+                ++failures;
+            }
+        }
+    };
+    unsigned threads = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back(work);
+    for (std::thread& t : pool)
+        t.join();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("makeart: %zu pictures in %.2f s (%u threads)\n", table.size(), seconds, threads);
+    if (failures > 0)
+        return 1;
+    if (!stamp.empty())
+        std::ofstream(stamp) << "pictures painted\n";
+    return 0;
+}
