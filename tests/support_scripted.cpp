@@ -1,0 +1,88 @@
+#include "support_scripted.h"
+
+#include "gameWindow.h"
+#include "support_headless.h"
+
+#include <gtest/gtest.h>
+
+std::unique_ptr<level> loadFixtureLevel(const std::string& name)
+{
+    useHeadlessScreen();
+    auto lvl = std::make_unique<level>();
+    lvl->loadFromFile(fixture(name));
+    return lvl;
+}
+
+special& findSpecial(level& lvl, int type)
+{
+    for (special& event : lvl.specials)
+        if (event.type == type)
+            return event;
+    ADD_FAILURE() << "no special of type " << type;
+    static special none(-1);
+    return none;
+}
+
+sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
+{
+    sf::Event event{};
+    event.type = type;
+    event.key.code = key;
+    return event;
+}
+
+sf::Event mousePress()
+{
+    sf::Event event{};
+    event.type = sf::Event::MouseButtonPressed;
+    event.mouseButton.button = sf::Mouse::Left;
+    return event;
+}
+
+void holdSpace(bool down)
+{
+    useHeadlessScreen();
+    screen.pushEvent(keyEvent(down ? sf::Event::KeyPressed : sf::Event::KeyReleased, sf::Keyboard::Space));
+    sf::Event event;
+    while (screen.pollEvent(event)) {
+    }
+}
+
+displayHook::displayHook(std::function<void(int)> fn) : m_count(std::make_shared<int>(0))
+{
+    useHeadlessScreen();
+    std::shared_ptr<int> count = m_count;
+    screen.onDisplay = [count, fn]() {
+        ++*count;
+        if (fn)
+            fn(*count);
+    };
+}
+
+displayHook::~displayHook()
+{
+    screen.onDisplay = nullptr;
+    sf::Event event;
+    while (screen.pollEvent(event)) {
+    }
+    holdSpace(false);
+}
+
+std::function<void(int)> pressSpaceEveryFrame()
+{
+    return [](int) { screen.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space)); };
+}
+
+int takeSounds(level& lvl, const sf::SoundBuffer& buffer)
+{
+    int n = 0;
+    for (auto it = lvl.sounds.begin(); it != lvl.sounds.end();) {
+        if (it->getBuffer() == &buffer) {
+            ++n;
+            it = lvl.sounds.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return n;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Helpers for the tests of the scripted scenes: fixture levels, scripted key
+// presses and the headless display hook that feeds a modal panel.
+
+#include "niveau.h"
+
+#include <SFML/Graphics.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// A headless level loaded from a fixture under tests/fixtures.
+std::unique_ptr<level> loadFixtureLevel(const std::string& name);
+
+// The first special of that type in the level (the test fails without one).
+special& findSpecial(level& lvl, int type);
+
+sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key);
+sf::Event mousePress();
+// Sets the window's tracked key state for Space, as a player holding it down.
+void holdSpace(bool down);
+
+// Runs fn after every display of the window while it lives (a modal loop's
+// frames), then removes the hook and drops whatever events are still queued.
+class displayHook {
+public:
+    explicit displayHook(std::function<void(int)> fn);
+    ~displayHook();
+    displayHook(const displayHook&) = delete;
+    displayHook& operator=(const displayHook&) = delete;
+    int displays() const { return *m_count; }
+
+private:
+    std::shared_ptr<int> m_count;
+};
+
+// Presses Space once at every display, as the headless runner does.
+std::function<void(int)> pressSpaceEveryFrame();
+
+// Counts the one-shot sounds in flight that play that buffer, and forgets them.
+int takeSounds(level& lvl, const sf::SoundBuffer& buffer);

@@ -1,0 +1,105 @@
+// Text panels shown modally: the guard of ten frames, paging by Space or a
+// mouse press, one page per frame, the glide of the panel.
+
+#include "support_headless.h"
+#include "support_scripted.h"
+
+#include "gameWindow.h"
+#include "textpopup.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Runs the panel with presses fed by the script; returns the frames it showed.
+int showPanel(int id, std::function<void(int)> script)
+{
+    displayHook hook(std::move(script));
+    textpopup(id).draw(screen);
+    return hook.displays();
+}
+
+} // namespace
+
+TEST(TextPopup, PagesItselfThroughOnePressPerFrame)
+{
+    // Every page shows ten guarded frames and turns on the eleventh.
+    struct row {
+        int id;
+        int frames;
+    };
+    const row rows[] = {{0, 11}, {-5, 11}, {1, 22}, {2, 99}, {3, 22}, {4, 0}, {12, 0}};
+    for (const row& r : rows)
+        EXPECT_EQ(showPanel(r.id, pressSpaceEveryFrame()), r.frames) << "panel " << r.id;
+}
+
+TEST(TextPopup, PressesInTheFirstTenFramesAreLost)
+{
+    auto pressAt = [](std::vector<int> frames) {
+        return [frames](int display) {
+            for (int f : frames)
+                if (f == display)
+                    screen.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space));
+        };
+    };
+    EXPECT_EQ(showPanel(0, pressAt({1, 5, 10, 25})), 25);
+    EXPECT_EQ(showPanel(0, pressAt({11})), 11);
+    // The guard starts again on the second page.
+    EXPECT_EQ(showPanel(1, pressAt({11, 15, 21, 40})), 40);
+}
+
+TEST(TextPopup, OnlySpaceOrAMousePressTurnsAPage)
+{
+    int closedLeft = 0;
+    EXPECT_EQ(showPanel(0,
+                        [](int display) {
+                            screen.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Return));
+                            screen.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Escape));
+                            screen.pushEvent(keyEvent(sf::Event::KeyReleased, sf::Keyboard::Space));
+                            sf::Event closed{};
+                            closed.type = sf::Event::Closed;
+                            screen.pushEvent(closed);
+                            if (display == 30)
+                                screen.pushEvent(mousePress());
+                        }),
+              30);
+    // The close request was swallowed with the rest: nothing waits for the level.
+    sf::Event event;
+    while (screen.pollEvent(event))
+        if (event.type == sf::Event::Closed)
+            ++closedLeft;
+    EXPECT_EQ(closedLeft, 0);
+}
+
+TEST(TextPopup, TwoPressesInOneFrameTurnOnePage)
+{
+    auto twoPresses = [](int) {
+        screen.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space));
+        screen.pushEvent(mousePress());
+    };
+    EXPECT_EQ(showPanel(1, twoPresses), 22);
+}
+
+TEST(TextPopup, PanelGlidesUpAndStartsAgainOnEveryPage)
+{
+    std::vector<int> drawnAt; // ydecal of every frame shown
+    showPanel(1, [&drawnAt](int display) {
+        drawnAt.push_back(ydecal);
+        if (display == 60)
+            screen.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space));
+        if (display == 80)
+            screen.pushEvent(mousePress());
+    });
+    ASSERT_EQ(drawnAt.size(), 80u);
+    const int start[] = {640, 586, 537, 493, 453, 417, 385, 356};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(drawnAt[std::size_t(i)], start[i]);
+    EXPECT_EQ(drawnAt[43], 101);
+    EXPECT_EQ(drawnAt[44], 100);
+    EXPECT_EQ(drawnAt[59], 100);
+    // The second page slides up from below again.
+    EXPECT_EQ(drawnAt[60], 640);
+    EXPECT_EQ(drawnAt[61], 586);
+}
