@@ -241,3 +241,21 @@ TEST(WindAndColumns, ParticlesEveryFrameAndUnknownTypesDoNothing)
     EXPECT_TRUE(findSpecial(*lvl, 7).values.empty());
     EXPECT_EQ(lvl->specials.size(), 3u);
 }
+
+TEST(HoleExit, WholeLevelThroughTheStep)
+{
+    // The hero stands at the hole on the ground; the full step runs its phases.
+    auto lvl = loadFixtureLevel("scripted_hole.lvl");
+    displayHook hook(pressSpaceEveryFrame());
+    int panelAt = 0, finishedAt = 0;
+    for (int frame = 1; frame <= 300 && !finishedAt; ++frame) {
+        lvl->step();
+        if (hook.displays() && !panelAt)
+            panelAt = frame;
+        if (lvl->finished)
+            finishedAt = frame;
+    }
+    EXPECT_EQ(panelAt, 101);
+    EXPECT_EQ(finishedAt, 101 + 88);
+    EXPECT_EQ(hook.displays(), 99);
+}
