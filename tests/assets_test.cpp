@@ -8,7 +8,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -246,4 +250,29 @@ TEST(Assets, labelsAndHintsHaveTheirPlace)
     for (unsigned y = 36; y < space.getSize().y; ++y)
         for (unsigned x = 0; x < space.getSize().x; ++x)
             EXPECT_LT(space.getPixel(x, y).a, 10) << x << "," << y;
+}
+
+TEST(Assets, generatorPaintsTheSamePicturesEveryRun)
+{
+    // makeart seeds its own random numbers: a second run gives the same bytes
+    // as the run that filled the game folder.
+    std::string makeart = std::string(PELLOMIR_TOOLS_DIR) + "/makeart/makeart";
+    if (access(makeart.c_str(), X_OK) != 0)
+        GTEST_SKIP() << "makeart not built";
+    char dir[] = "/tmp/pellomir-art-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string out = dir;
+    std::string command = "mkdir -p " + out + "/img/decors && " + makeart + " " + out +
+                          " --only img_sapin > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    for (const char* name : {"img/img_sapin.png", "img/img_sapin_bras.png"}) {
+        std::string again = bytes(out + "/" + name);
+        EXPECT_FALSE(again.empty()) << name;
+        EXPECT_EQ(again, bytes(gamePath(name))) << name;
+    }
+    std::system(("rm -rf " + out).c_str());
 }

@@ -8,6 +8,7 @@
 #include "ressource.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -74,6 +75,104 @@ canvas load(const std::string& gameDir, const std::string& path)
     return fromImage(img);
 }
 
+
+// Pictures put together at the game's scale, the way a level would show them.
+canvas mockEngineered(const std::string& gameDir)
+{
+    canvas scene(640, 480);
+    canvas back = load(gameDir, "img/img_background.jpg");
+    for (int y = 0; y < 480; y += 24)
+        for (int x = 0; x < 640; x += 24)
+            scene.blit(back, x, y);
+    scene.blit(load(gameDir, "img/img_decorPilier.png"), 420, 288);
+    scene.blit(load(gameDir, "img/img_decorGlass.png"), 160, 120);
+    scene.blit(load(gameDir, "img/img_lampe.png"), 296, 0);
+    scene.blit(load(gameDir, "img/img_pipe.png"), 557, 0);
+    scene.blit(load(gameDir, "img/img_decorSupport.png"), 64, 352);
+    scene.blit(load(gameDir, "img/img_decorPlateforme9632.png"), 32, 320);
+    scene.blit(load(gameDir, "img/img_toucheDirectionnelles.png"), 250, 300);
+    canvas tiles[3] = {load(gameDir, "img/img_block1.png"), load(gameDir, "img/img_block2.png"),
+                       load(gameDir, "img/img_block3.png")};
+    int cycle[4] = {0, 1, 2, 2}, k = 0;
+    for (int col = 0; col < 20; ++col)
+        for (int row = 0; row < 2; ++row)
+            scene.blit(tiles[cycle[k++ % 4]], col * 32, 416 + row * 32);
+    for (int col = 0; col < 4; ++col)
+        scene.blit(tiles[2], 448 + col * 32, 256);
+    scene.blit(tiles[1], 360, 384);
+    scene.blit(load(gameDir, "img/img_glass.png"), 392, 384);
+    scene.blit(load(gameDir, "img/img_arrowLauncher.png"), 608, 224);
+    canvas arrow = load(gameDir, "img/img_arrow.png");
+    for (int i = 0; i < 2; ++i)
+        scene.blit(arrow, 520 - 24, 240 - 8);
+    scene.blit(load(gameDir, "img/img_cloneur.png"), 200, 384);
+    scene.blit(load(gameDir, "img/img_hero_right.png"), 120, 386);
+    scene.blit(load(gameDir, "img/img_hero_left.png"), 500, 226);
+    scene.blit(load(gameDir, "img/img_creeper.png"), 300 - 8, 416 - 16);
+    canvas spike = load(gameDir, "img/img_pic.png");
+    // Spikes pointing up: the picture turned a quarter.
+    for (int n = 0; n < 3; ++n)
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 16; ++x)
+                scene.put(450 + n * 16 + x, 416 - y - 1, spike.get(y, 15 - x));
+    canvas post = load(gameDir, "img/electricitySupport.png");
+    scene.blit(post, 40 - 8, 200 - 8);
+    scene.blit(post, 40 - 8, 300 - 8);
+    for (int y = 200; y < 300; ++y) {
+        int x = 40 + int(4 * std::sin(y * 0.7));
+        scene.put(x, y, rgb8(252, 234, 68));
+        scene.put(x + 1, y, rgb8(252, 234, 68));
+    }
+    scene.blit(load(gameDir, "img/img_turret.png"), 600 - 10, 100 - 3);
+    canvas mirror = load(gameDir, "img/img_miroir.png");
+    scene.blit(mirror, 100, 100 - 4);
+    for (int x = 126; x < 590; ++x)
+        for (int t = -1; t <= 1; ++t)
+            scene.put(x, 100 + t, rgb8(255, 40, 30), t == 0 ? 1.f : 0.4f, blend::add);
+    canvas heart = load(gameDir, "img/img_coeur.png");
+    for (int j = 1; j <= 7; ++j)
+        scene.blit(heart, 16 * j, 460);
+    canvas button = load(gameDir, "img/img_button4.png");
+    scene.blit(button, 330 - 8, 410 - 8);
+    return scene;
+}
+
+canvas mockTree(const std::string& gameDir)
+{
+    canvas scene(640, 480);
+    canvas bark = load(gameDir, "img/img_arbre_texture.png");
+    for (int y = -100; y < 480; y += 340)
+        for (int x = -100; x < 640; x += 340)
+            scene.blit(bark, x, y);
+    scene.blit(load(gameDir, "img/decors/arbreDecorsBack.png"), 0, 0);
+    scene.blit(load(gameDir, "img/img_oeil.png"), 100, 180);
+    scene.blit(load(gameDir, "img/img_tuyau.png"), 200, 290);
+    scene.blit(load(gameDir, "img/img_trou.png"), 60, 400 - 46);
+    scene.blit(load(gameDir, "img/img_sapin.png"), 520, 303);
+    scene.blit(load(gameDir, "img/img_sapin_bras.png"), 565 - 10, 389 - 9);
+    canvas button[2] = {load(gameDir, "img/img_button1.png"), load(gameDir, "img/img_button4.png")};
+    for (int i = 0; i < 6; ++i)
+        scene.blit(button[i % 2], 200 + i * 40, 420);
+    scene.blit(load(gameDir, "img/img_hero_right.png"), 96, 370);
+    scene.blit(load(gameDir, "img/img_couchetrou.png"), 60, 400 - 46);
+    scene.blit(load(gameDir, "img/img_hero_left.png"), 330, 400);
+    scene.blit(load(gameDir, "img/img_decorNoisette.png"), 440, 410);
+    canvas fire = load(gameDir, "img/img_particule_fire.png");
+    const int fx[6] = {556, 584, 611, 563, 601, 589}, fy[6] = {418, 427, 409, 390, 374, 327};
+    for (int i = 0; i < 3; ++i)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                rgba p = fire.get(x, y);
+                p.r = 1.f;
+                p.g = 0.7f;
+                p.b = 0.3f;
+                for (int s = 0; s < 4; ++s)
+                    scene.put(fx[i] - 16 + x * 2 + s % 2, fy[i] - 16 + y * 2 + s / 2, p, 1.f, blend::add);
+            }
+    scene.blit(load(gameDir, "img/decors/arbreDecorsFront.png"), 0, 0);
+    return scene;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -105,6 +204,14 @@ int main(int argc, char** argv)
     }
 
     // The pictures put together as the game draws them.
+    // The two mock levels are also written beside the sheet, at full size.
+    std::string base = argv[2];
+    if (base.size() > 4 && base.compare(base.size() - 4, 4, ".png") == 0)
+        base.resize(base.size() - 4);
+    items.push_back({"mock: an engineered level at the game's scale", mockEngineered(gameDir), 1.f});
+    items.back().picture.toImage().saveToFile(base + "-engineered.png");
+    items.push_back({"mock: a tree level at the game's scale", mockTree(gameDir), 1.f});
+    items.back().picture.toImage().saveToFile(base + "-tree.png");
     {
         canvas scene(288, 192);
         canvas back = load(gameDir, "img/img_background.jpg");

@@ -50,7 +50,7 @@ void paintBlock3(canvas& c)
            [](float, float) { return pal::ink; });
     c.fill(7, 14, 25, 18, [](float px, float py) { return sdBox(px, py, 7.5f, 14.8f, 24.5f, 17.2f, 1.2f); },
            [](float px, float) { return mix(pal::cyanDim, pal::cyan, 0.5f + 0.5f * std::sin(px * 0.9f)); });
-    glow(c, 16, 16, 9, withAlpha(pal::cyan, 0.35f));
+    glow(c, 16, 16, 9, withAlpha(pal::cyan, 0.22f));
     cornerRivets(c, pal::steel2);
 }
 
@@ -201,24 +201,34 @@ void paintArrow(canvas& c)
 
 void paintCreeper(canvas& c)
 {
-    // Feet on the bottom edge (the origin (8, 16) is where it stands).
+    // Feet on the bottom edge (the origin (8, 16) is where it stands). A hot
+    // orange shell with a dark visor and a red eye: it reads as a threat on
+    // the dark steel and on the bark alike.
     for (float x : {4.8f, 11.2f})
-        c.fill(x - 3, 12, x + 3, 16, [x](float px, float py) { return sdBox(px, py, x - 2.3f, 12.5f, x + 2.3f, 16, 1.2f); },
-               [](float, float) { return pal::steel0; });
-    c.fill(1, 2, 15, 15, [](float px, float py) { return sdEllipse(px, py, 8, 8.5f, 6.8f, 5.9f); },
+        c.fill(x - 3, 12, x + 3, 16, [x](float px, float py) { return sdBox(px, py, x - 2.4f, 12.5f, x + 2.4f, 16, 1.2f); },
+               [](float, float) { return pal::ink; });
+    for (float x : {4.8f, 11.2f})
+        c.fill(x - 3, 12, x + 3, 16, [x](float px, float py) { return sdBox(px, py, x - 1.6f, 13.f, x + 1.6f, 15.2f, 0.8f); },
+               [](float, float) { return pal::steel2; });
+    c.fill(0, 1, 16, 15, [](float px, float py) { return sdEllipse(px, py, 8, 8.3f, 7.6f, 6.6f); },
+           [](float, float) { return pal::ink; });
+    c.fill(1, 2, 15, 15, [](float px, float py) { return sdEllipse(px, py, 8, 8.3f, 6.6f, 5.7f); },
            [](float px, float py) {
-               float t = clamp01((px - 4 + py - 5) / 14.f);
-               return mix(rgb8(96, 92, 104), rgb8(26, 22, 30), t);
+               float t = clamp01((px - 4 + py - 4) / 14.f);
+               return mix(rgb8(255, 170, 80), rgb8(178, 52, 20), t);
            });
-    // A glowing visor slit: it reads as a threat in any light.
-    c.fill(3, 6, 13, 11, [](float px, float py) { return sdBox(px, py, 3.5f, 7.f, 12.5f, 10.f, 1.5f); },
-           [](float, float) { return rgb8(40, 4, 4); });
-    c.fill(4, 7, 12, 10, [](float px, float py) { return sdBox(px, py, 4.5f, 7.8f, 11.5f, 9.2f, 0.7f); },
-           [](float px, float) { return mix(pal::red, shade(pal::hazard, 1.3f), 1.f - std::fabs(px - 8) / 4.f); });
+    // Warning notches on the shell.
+    for (float x : {4.5f, 8.f, 11.5f})
+        line(c, x, 12.2f, x + 1.2f, 10.9f, 0.45f, withAlpha(pal::ink, 0.8f));
+    // The visor and its eye.
+    c.fill(2, 5, 14, 11, [](float px, float py) { return sdBox(px, py, 3.f, 5.8f, 13.f, 9.6f, 1.8f); },
+           [](float, float) { return rgb8(22, 8, 8); });
+    disc(c, 9.5f, 7.7f, 1.7f, pal::red);
+    disc(c, 9.5f, 7.7f, 0.8f, pal::yellow);
+    glow(c, 9.5f, 7.7f, 3.5f, withAlpha(pal::red, 0.8f));
     // Fuse with a spark.
-    line(c, 8, 3, 9.5f, 0.9f, 0.6f, pal::steel3);
-    disc(c, 10, 1, 1.1f, pal::yellow);
-    c.put(10, 0, withAlpha(pal::white, 0.8f));
+    line(c, 8, 2, 9.6f, 0.8f, 0.55f, pal::steel3);
+    disc(c, 10.2f, 0.8f, 0.9f, pal::yellow);
 }
 
 void paintElectricitySupport(canvas& c)

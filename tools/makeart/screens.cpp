@@ -74,10 +74,10 @@ void paintAccueil(canvas& c)
     }
     // The great tree on the right, its door lit.
     drawBranch(c, {{560, 500}, {540, 380}, {548, 240}, {530, 120}, {560, -20}}, 120.f, 80.f, 2002, 0.8f);
-    drawBranch(c, {{470, 150}, {380, 110}, {300, 60}, {250, 40}}, 16.f, 4.f, 2003, 0.7f);
-    drawBranch(c, {{480, 250}, {420, 230}, {390, 200}}, 10.f, 3.f, 2004, 0.7f);
-    for (auto p : {pt{300, 60}, pt{350, 90}, pt{400, 115}, pt{260, 42}, pt{395, 205}})
-        drawLeaves(c, p.x, p.y, 22.f, 40, random, 0.9f);
+    drawBranch(c, {{470, 250}, {420, 228}, {372, 212}, {340, 214}}, 14.f, 3.f, 2003, 0.7f);
+    drawBranch(c, {{620, 200}, {640, 170}}, 10.f, 6.f, 2004, 0.7f);
+    for (auto p : {pt{345, 210}, pt{380, 200}, pt{410, 222}})
+        drawLeaves(c, p.x, p.y, 20.f, 40, random, 0.9f);
     c.fill(470, 300, 580, 440, [](float px, float py) {
         return std::min(sdEllipse(px, py, 525, 360, 30, 40), sdBox(px, py, 495, 360, 555, 440, 0.f));
     }, [](float px, float py) {

@@ -66,8 +66,8 @@ void paintBarkTexture(canvas& c)
         float broad = grainNoise(px, py, P, P, 56.7f, 56.7f, 6);
         float v = 0.45f * g + 0.3f * g2 + 0.25f * broad;
         float crevice = smoothstep(0.36f, 0.22f, g);
-        rgba col = mix(pal::bark0, rgb8(60, 40, 27), v);
-        col = mix(col, rgb8(14, 9, 6), crevice * 0.8f);
+        rgba col = mix(pal::bark0, rgb8(52, 35, 24), v);
+        col = mix(col, rgb8(17, 11, 8), crevice * 0.6f);
         col = mix(col, rgb8(20, 12, 8), ring * 0.6f);
         return col;
     });
@@ -152,21 +152,21 @@ void paintSapin(canvas& c)
 void paintSapinBras(canvas& c)
 {
     // The arm, 40 × 18: its joint is the origin (10, 9) and the next joint
-    // 30 pixels along +x, at (40, 9).
+    // 30 pixels along +x, at (40, 9). A bare bough with needle tufts.
     rng random(33);
-    for (int i = 0; i < 9; ++i) {
-        float x = 14.f + i * 3.2f;
+    drawBranch(c, {{4, 9}, {22, 8.6f}, {39, 9}}, 2.8f, 1.8f, 34);
+    for (int i = 0; i < 8; ++i) {
+        float x = 14.f + i * 3.3f;
         for (float s : {-1.f, 1.f}) {
-            float len = random.range(4.f, 7.f);
-            line(c, x, 9, x + 4.f, 9 + s * len, 0.8f, mix(pal::fir1, pal::fir2, random.uniform()));
+            float len = random.range(4.5f, 7.5f);
+            line(c, x, 9 + s * 1.5f, x + 3.5f, 9 + s * len, 0.75f, mix(pal::fir1, pal::fir2, 0.4f + 0.6f * random.uniform()));
         }
     }
-    drawBranch(c, {{4, 9}, {22, 8.5f}, {39, 9}}, 3.6f, 2.2f, 34);
-    disc(c, 10, 9, 5.f, pal::bark0);
-    disc(c, 10, 9, 4.f, pal::bark2);
-    disc(c, 9, 8, 1.6f, pal::bark3);
+    disc(c, 10, 9, 4.6f, pal::bark0);
+    disc(c, 10, 9, 3.6f, pal::bark2);
+    disc(c, 9, 8, 1.4f, pal::bark3);
     for (float s : {-1.f, 0.f, 1.f})
-        line(c, 36, 9, 39.5f, 9 + s * 4.f, 0.7f, pal::bark1);
+        line(c, 36.5f, 9, 39.5f, 9 + s * 4.f, 0.7f, pal::bark0);
 }
 
 void paintPincette(canvas& c)
@@ -360,62 +360,75 @@ struct frameSpec {
     unsigned seed;
 };
 
+// A branch with twigs, ending in clumps of leaves; depth counts the levels
+// of twigs still to grow.
+void growBranch(canvas& c, rng& random, pt start, float angle, float len, float width, int depth)
+{
+    std::vector<pt> path;
+    pt p = start;
+    const int n = 7;
+    for (int i = 0; i < n; ++i) {
+        path.push_back(p);
+        angle += random.range(-0.22f, 0.22f);
+        p = {p.x + std::cos(angle) * len / (n - 1), p.y + std::sin(angle) * len / (n - 1)};
+    }
+    float tip = std::max(1.2f, width * 0.3f);
+    // Leaves behind the wood first, so the branch shows through them.
+    for (size_t i = 3; i < path.size(); i += 2)
+        drawLeaves(c, path[i].x, path[i].y + 4.f, 10.f + width * 0.6f, 14, random, 0.6f);
+    drawBranch(c, path, width, tip, random.next() & 0xffff);
+    drawMoss(c, path, width, tip, random);
+    if (depth > 0)
+        for (size_t i = 2; i + 1 < path.size(); i += 2) {
+            float side = random.uniform() < 0.5f ? -1.f : 1.f;
+            growBranch(c, random, path[i], angle + side * random.range(0.5f, 0.9f), len * random.range(0.3f, 0.45f),
+                       width * 0.45f, depth - 1);
+        }
+    drawLeaves(c, path.back().x, path.back().y, 12.f + width, 40 + int(width * 3), random);
+    for (size_t i = 2; i < path.size(); i += 3)
+        if (random.uniform() < 0.5f)
+            drawVine(c, path[i].x, path[i].y + width * 0.5f, random.range(20.f, 60.f), random);
+}
+
 void frontFrame(canvas& c, const frameSpec& spec)
 {
     rng random(spec.seed);
     float w = float(c.width()), h = float(c.height());
-    auto branchFrom = [&](pt start, pt dir, float len, float width) {
-        std::vector<pt> path;
-        pt p = start;
-        float ang = std::atan2(dir.y, dir.x);
-        int n = 7;
-        for (int i = 0; i < n; ++i) {
-            path.push_back(p);
-            ang += random.range(-0.25f, 0.25f);
-            p = {p.x + std::cos(ang) * len / n, p.y + std::sin(ang) * len / n};
-        }
-        drawBranch(c, path, width, width * 0.25f, random.next() & 0xffff);
-        drawMoss(c, path, width, width * 0.25f, random);
-        for (size_t i = 2; i < path.size(); ++i)
-            drawLeaves(c, path[i].x, path[i].y + 3.f, 8.f + width * 0.5f, 10, random);
-        for (size_t i = 2; i < path.size(); i += 2)
-            if (random.uniform() < 0.6f)
-                drawVine(c, path[i].x, path[i].y, random.range(20.f, 70.f), random);
-    };
     for (int i = 0; i < spec.branches; ++i) {
         if (spec.top) {
             bool fromLeft = i % 2 == 0;
-            float y = random.range(-4.f, 30.f);
-            branchFrom({fromLeft ? -10.f : w + 10.f, y}, {fromLeft ? 1.f : -1.f, random.range(0.f, 0.3f)},
-                       random.range(w * 0.25f, w * 0.45f), random.range(7.f, 12.f));
+            float y = random.range(-6.f, 24.f);
+            growBranch(c, random, {fromLeft ? -16.f : w + 16.f, y}, fromLeft ? random.range(0.05f, 0.3f) : 3.14159f - random.range(0.05f, 0.3f),
+                       random.range(w * 0.3f, w * 0.42f), random.range(11.f, 16.f), 2);
         }
         if (spec.left)
-            branchFrom({-10.f, random.range(h * 0.2f, h * 0.9f)}, {1.f, random.range(-0.4f, 0.1f)},
-                       random.range(60.f, 130.f), random.range(6.f, 10.f));
+            growBranch(c, random, {-16.f, random.range(h * 0.25f, h * 0.85f)}, random.range(-0.5f, 0.1f),
+                       random.range(90.f, 150.f), random.range(8.f, 12.f), 1);
         if (spec.right)
-            branchFrom({w + 10.f, random.range(h * 0.2f, h * 0.9f)}, {-1.f, random.range(-0.4f, 0.1f)},
-                       random.range(60.f, 130.f), random.range(6.f, 10.f));
+            growBranch(c, random, {w + 16.f, random.range(h * 0.25f, h * 0.85f)}, 3.14159f - random.range(-0.5f, 0.1f),
+                       random.range(90.f, 150.f), random.range(8.f, 12.f), 1);
     }
     if (spec.top)
-        for (float x = random.range(0, 30); x < w; x += random.range(30.f, 70.f))
-            drawVine(c, x, -2.f, random.range(15.f, 60.f), random);
+        for (float x = random.range(0, 30); x < w; x += random.range(40.f, 90.f))
+            drawVine(c, x, -2.f, random.range(15.f, 55.f), random);
     if (spec.bottom) {
         // Roots and moss along the bottom edge, in the corners.
         for (float side : {0.f, 1.f}) {
             float x0 = side == 0.f ? -10.f : w + 10.f;
             float dir = side == 0.f ? 1.f : -1.f;
             for (int k = 0; k < 3; ++k) {
-                float len = random.range(80.f, 160.f);
-                std::vector<pt> path = wander({x0, h - random.range(0.f, 20.f)}, {x0 + dir * len, h + 6.f}, 6, 6.f, random);
-                drawBranch(c, path, random.range(6.f, 11.f), 2.f, random.next() & 0xffff);
-                drawMoss(c, path, 8.f, 2.f, random);
+                float len = random.range(90.f, 180.f);
+                std::vector<pt> path = wander({x0, h - random.range(0.f, 24.f)}, {x0 + dir * len, h + 6.f}, 6, 6.f, random);
+                drawBranch(c, path, random.range(8.f, 14.f), 2.f, random.next() & 0xffff);
+                drawMoss(c, path, 10.f, 2.f, random);
             }
+            drawLeaves(c, x0 + dir * 40.f, h - 16.f, 30.f, 70, random);
         }
-        for (float x = 0; x < w; x += 3.f) {
-            if (x > w * 0.3f && x < w * 0.7f && random.uniform() < 0.85f)
+        for (float x = 0; x < w; x += 2.f) {
+            if (x > w * 0.3f && x < w * 0.7f && random.uniform() < 0.7f)
                 continue;
-            float len = random.range(3.f, 9.f);
-            line(c, x, h, x + random.range(-2, 2), h - len, 0.7f, mix(pal::moss0, pal::moss2, random.uniform()));
+            float len = random.range(3.f, 12.f);
+            line(c, x, h, x + random.range(-3, 3), h - len, 0.7f, mix(pal::moss0, pal::moss2, random.uniform()));
         }
     }
 }
