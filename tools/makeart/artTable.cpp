@@ -67,7 +67,7 @@ const std::vector<artEntry>& artTable()
         {"img/decors/endBack.png", 960, 480, "ending, far layer", paintEndBack},
         {"img/decors/endBack2.png", 960, 480, "opaque light; overlay at (0, 0) of the charging zone", paintEndBack2},
         // Screens.
-        {"img/img_endPanel.png", 300, 340, "at (x-40, y); lines at x-15, y+30..y+300", paintEndPanel},
+        {"img/img_endPanel.png", 320, 340, "at (x-40, y); lines at x-15, y+30..y+300", paintEndPanel},
         {"img/img_credit.png", 320, 480, "at (320, 0), tinted: light on transparent", paintCredit},
         {"img/img_accueil.png", 640, 480, "splash, the whole window", paintAccueil},
         {"img/cadreInput.png", 320, 64, "at (160, 208); name centred at y 225", paintCadreInput},

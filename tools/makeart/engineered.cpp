@@ -348,7 +348,7 @@ void paintHero(canvas& c, bool facingLeft)
     disc(h, 21.4f, 13.4f, 1.9f, pal::heroInk);
     disc(h, 22.f, 12.5f, 0.7f, pal::white);
     // Cheek and scarf.
-    disc(h, 13.5f, 18.5f, 1.8f, withAlpha(rgb8(255, 120, 90), 0.5f));
+    disc(h, 12.5f, 16.f, 1.8f, withAlpha(rgb8(255, 120, 90), 0.5f));
     h.fill(4, 19, 26, 24, [&](float px, float py) {
         return std::max(body(px, py), std::fabs(py - 21.6f - (px - 15) * 0.05f) - 1.5f);
     }, [](float px, float) { return mix(pal::cyan, pal::cyanDim, px / 30.f); });
@@ -435,11 +435,16 @@ void paintDecorSupport(canvas& c)
     // A truss that holds platforms up (32 × 64).
     bevelPlate(c, 0, 0, 32, 6, pal::steel2, 61, 1);
     bevelPlate(c, 0, 58, 32, 64, pal::steel1, 62, 1);
-    for (float x : {4.f, 28.f})
-        line(c, x, 5, x, 59, 1.8f, pal::steel1);
     for (int k = 0; k < 4; ++k) {
         float y0 = 6 + k * 13.f, y1 = y0 + 13.f;
-        line(c, 4, y0, 28, y1, 1.f, shade(pal::steel1, 0.9f));
+        bool down = k % 2 == 0;
+        line(c, 4, down ? y0 : y1, 28, down ? y1 : y0, 1.4f, pal::ink);
+        line(c, 4, down ? y0 : y1, 28, down ? y1 : y0, 0.9f, pal::steel2);
+    }
+    for (float x : {4.f, 28.f}) {
+        line(c, x, 5, x, 59, 2.6f, pal::ink);
+        line(c, x, 5, x, 59, 1.8f, pal::steel2);
+        line(c, x - 0.7f, 5, x - 0.7f, 59, 0.5f, pal::steel3);
     }
     for (float x : {6.f, 26.f})
         rivet(c, x, 3, 1.f, pal::steel2);

@@ -257,9 +257,9 @@ void paintCadreInput(canvas& c)
 
 void paintEndPanel(canvas& c)
 {
-    // 300 × 340: a leaf of paper in a bark frame. The seven end lines are
+    // 320 × 340: a leaf of paper in a bark frame. The seven end lines are
     // written 25 pixels from its left, from 30 to about 300 pixels down.
-    const float W = 300, H = 340;
+    const float W = 320, H = 340;
     rng random(2201);
     c.fill(0, 0, W, H, [&](float px, float py) { return sdBox(px, py, 0, 0, W, H, 18.f); },
            [](float, float) { return pal::bark0; });
