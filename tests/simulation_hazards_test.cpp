@@ -1,0 +1,252 @@
+// Creepers, their blast, arrow traps and arrows.
+
+#include "support_simulation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class Hazards : public ::testing::Test {
+protected:
+    void SetUp() override { holdKeys({}); }
+};
+
+const std::string floorLine = "b 0 200 4000 32\n";
+
+TEST_F(Hazards, CreeperWalksAndTurnsAtAWall)
+{
+    // The probe point 7 steps (14 pixels) ahead, at the creeper's own height.
+    auto l = levelFromText(floorLine + "b 0 0 32 200\ncreeper 60 199\n");
+    std::vector<float> xs;
+    for (int i = 0; i < 10; ++i) {
+        l->step();
+        xs.push_back(l->creepers[0].x);
+    }
+    EXPECT_EQ(xs[0], 58.f);
+    // At x = 46 the probe (32, 199) is just outside the wall (its box ends
+    // at 31); at 44 the probe (30, 199) is inside it.
+    EXPECT_EQ(xs[6], 46.f);
+    EXPECT_EQ(xs[7], 44.f);
+    EXPECT_EQ(xs[8], 44.f) << "the turning frame does not move";
+    EXPECT_EQ(l->creepers[0].vx, 2.f);
+    EXPECT_EQ(xs[9], 46.f);
+}
+
+TEST_F(Hazards, CreeperLitByAHeroExplodesTwentyOneFramesLater)
+{
+    // |dx| + |dy| from the hero's corner to the creeper: 60 + 29, less than 100.
+    auto l = levelFromText(floorLine + "creeper 300 199\nh 360 170\n");
+    l->creepers[0].vx = 0.f;
+    l->step();
+    ASSERT_EQ(l->creepers[0].state, 1);
+    EXPECT_EQ(l->creepers[0].frame, 0);
+    for (int i = 0; i < 20; ++i) {
+        l->step();
+        ASSERT_EQ(l->creepers.size(), 1u) << i;
+    }
+    l->heroes[0].x = 3000.f; // far away: the blast does nothing to it
+    l->heroes[0].updateGeometry();
+    std::size_t particlesBefore = l->particules.size();
+    l->step();
+    EXPECT_TRUE(l->creepers.empty());
+    EXPECT_EQ(l->particules.size(), particlesBefore + 21);
+    EXPECT_EQ(l->heroes[0].life, 7);
+}
+
+TEST_F(Hazards, CreeperLitByABlockExplodesTwoFramesLater)
+{
+    // A block whose box reaches the creeper's head height (y - 15).
+    auto l = levelFromText("creeper 300 199\nb 290 150 40 35\n");
+    l->creepers[0].vx = 0.f;
+    l->step();
+    EXPECT_EQ(l->creepers[0].state, 1);
+    EXPECT_EQ(l->creepers[0].frame, 19);
+    l->step();
+    EXPECT_EQ(l->creepers.size(), 1u);
+    l->step();
+    EXPECT_TRUE(l->creepers.empty());
+}
+
+TEST_F(Hazards, TwoCreepersLitTogetherExplodeOnSuccessiveFrames)
+{
+    auto l = levelFromText("creeper 300 199\ncreeper 400 199\n");
+    for (creeper& c : l->creepers) {
+        c.vx = 0.f;
+        c.state = 1;
+        c.frame = 20;
+    }
+    l->step();
+    ASSERT_EQ(l->creepers.size(), 1u);
+    EXPECT_EQ(l->creepers[0].x, 400.f);
+    EXPECT_EQ(l->creepers[0].frame, 20) << "not processed in the frame of the first blast";
+    l->step();
+    EXPECT_TRUE(l->creepers.empty());
+}
+
+struct blastCase {
+    float dx;
+    float dy;
+    int lifeAfter;
+    float vxAfter;
+    float vyAfter;
+};
+
+TEST_F(Hazards, BlastPushesByTheInverseSquareAndHurts)
+{
+    // Hero positions relative to an exploding creeper.
+    const blastCase cases[] = {
+        {40.f, 0.f, 7 - 18, 20.f, 0.f},                  // clamped to 20, loses 30000 / 1600
+        {50.f, 0.f, 7 - 12, 20.f, 0.f},                  // 30, clamped; loses 12 and dies
+        {-70.f, 0.f, 7 - 6, -20.f, 0.f},
+        {0.f, 200.f, 7, 0.f, 1500.f * 200.f / 40000.f}, // beyond 173 pixels: no damage
+        {0.f, 0.f, 7 - 30000, 0.f, 0.f},                // at the very centre: no push, dead
+        {0.5f, 0.f, 7 - 30000, 20.f, 0.f},              // closer than a pixel counts as one
+    };
+    for (const blastCase& c : cases) {
+        auto l = levelFromText("creeper 1000 1000\nh 0 0\n");
+        creeper& cr = l->creepers[0];
+        cr.vx = 0.f;
+        cr.state = 1;
+        cr.frame = 20;
+        hero& h = l->heroes[0];
+        // The hero stands still on a floor of its own, so the hero phase
+        // leaves it where it is.
+        l->blocks.emplace_back(int(1000.f + c.dx) - 10, int(1000.f + c.dy) + 30, 60, 10, false);
+        h.x = 1000.f + c.dx;
+        h.y = 1000.f + c.dy;
+        h.updateGeometry();
+        l->step();
+        ASSERT_TRUE(l->creepers.empty());
+        // The hero phase moved it by nothing (standing, no speed).
+        ASSERT_EQ(h.x, 1000.f + c.dx);
+        ASSERT_EQ(h.y, 1000.f + c.dy);
+        EXPECT_EQ(h.life, c.lifeAfter) << c.dx << "," << c.dy;
+        EXPECT_FLOAT_EQ(h.vx, c.vxAfter) << c.dx << "," << c.dy;
+        EXPECT_FLOAT_EQ(h.vy, c.vyAfter) << c.dx << "," << c.dy;
+        EXPECT_TRUE(std::isfinite(h.vx) && std::isfinite(h.vy));
+    }
+}
+
+TEST_F(Hazards, OneShotTrapFiresOnceAndTheArrowMovesInTheSameFrame)
+{
+    // A launcher pointing left (180 degrees); the zone covers the hero.
+    auto l = levelFromText(floorLine + "h 100 170\narrowLauncher 600 100 180\n"
+                                       "arrowLauncherDetector 90 150 50 50 1 0\n");
+    l->step();
+    ASSERT_EQ(l->arrows.size(), 1u);
+    EXPECT_EQ(l->arrowLauncherDetectors[0].mode, 0);
+    const arrow& a = l->arrows.front();
+    EXPECT_EQ(a.vx, float(17 * std::cos(180 * 0.0174532925)));
+    EXPECT_EQ(a.x, 616.f + a.vx) << "fired in phase 18, moved in phase 19";
+    stepFrames(*l, 5);
+    EXPECT_EQ(l->arrows.size(), 1u);
+}
+
+TEST_F(Hazards, RepeatingTrapReloadsForThirtyTwoFrames)
+{
+    auto l = levelFromText(floorLine + "h 100 170\narrowLauncher 600 100 0\n"
+                                       "arrowLauncherDetector 90 150 50 50 2 0\n");
+    std::vector<int> shots;
+    std::size_t arrows = 0;
+    for (int frame = 1; frame <= 80; ++frame) {
+        l->step();
+        if (l->arrows.size() != arrows) {
+            shots.push_back(frame);
+            arrows = l->arrows.size();
+        }
+    }
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_EQ(shots[0], 1);
+    // Reloading counts 0 to 31 and rearms on the 32nd frame after the shot;
+    // the armed zone fires on the frame after that.
+    EXPECT_EQ(shots[1], 34);
+    EXPECT_EQ(shots[2], 67);
+}
+
+TEST_F(Hazards, NegativeModeFiresEveryFrameAndBadIndexFiresNothing)
+{
+    auto every = levelFromText(floorLine + "h 100 170\narrowLauncher 600 100 0\n"
+                                           "arrowLauncherDetector 90 150 50 50 -1 0\n");
+    stepFrames(*every, 4);
+    EXPECT_EQ(every->arrows.size(), 4u);
+    EXPECT_EQ(every->arrowLauncherDetectors[0].mode, -1);
+    auto bad = levelFromText(floorLine + "h 100 170\narrowLauncher 600 100 0\n"
+                                         "arrowLauncherDetector 90 150 50 50 1 5\n"
+                                         "arrowLauncherDetector 90 150 50 50 2 -1\n");
+    bad->step();
+    EXPECT_TRUE(bad->arrows.empty());
+    EXPECT_EQ(bad->arrowLauncherDetectors[0].mode, 0);
+    EXPECT_EQ(bad->arrowLauncherDetectors[1].mode, 3);
+}
+
+TEST_F(Hazards, ArrowSticksInAWallATenthOfItsSpeedDeep)
+{
+    // A wall whose right side is at x = 131; the arrow flies left at 17.
+    auto l = levelFromText("b 100 0 32 400\n");
+    l->arrows.emplace_front(300.f, 100.f, -17.f, 0.f);
+    std::size_t trail = 0;
+    for (int i = 0; i < 20; ++i) {
+        l->step();
+        if (!l->arrows.front().stuck)
+            ++trail;
+    }
+    const arrow& a = l->arrows.front();
+    ASSERT_TRUE(a.stuck);
+    EXPECT_EQ(a.vx, 0.f);
+    EXPECT_EQ(a.vy, 0.f);
+    EXPECT_LE(a.x, 131.f);
+    EXPECT_GT(a.x, 131.f - 1.7f - 1e-3f);
+    EXPECT_EQ(a.alpha, 255);
+    EXPECT_GT(trail, 0u);
+}
+
+TEST_F(Hazards, ArrowKillsAHeroAndFallsOnceTheHeroIsGone)
+{
+    auto l = levelFromText(floorLine + "h 200 170\n");
+    l->arrows.emplace_front(300.f, 185.f, -17.f, 0.f);
+    int frame = 0;
+    while (l->heroes[0].life > 0 && frame < 20) {
+        l->step();
+        ++frame;
+    }
+    ASSERT_EQ(l->heroes[0].life, 7 - 100);
+    const arrow& a = l->arrows.front();
+    EXPECT_TRUE(a.stuck);
+    EXPECT_TRUE(l->heroes[0].rect.x2 >= a.x && a.x >= l->heroes[0].rect.x1) << "stuck in the hero";
+    l->step(); // the hero is removed, the arrow is free
+    EXPECT_TRUE(l->heroes.empty());
+    EXPECT_EQ(a.vy, 1.f);
+    EXPECT_EQ(a.alpha, 245);
+    for (int i = 0; i < 30; ++i)
+        l->step();
+    EXPECT_EQ(a.alpha, 0);
+    EXPECT_EQ(l->arrows.size(), 1u) << "arrows are never removed";
+}
+
+TEST_F(Hazards, ArrowBackingOutThroughAHeroTakesThousandsOfTries)
+{
+    // An arrow falling straight down into a hero: after the hit its speed is
+    // 0.01, so it backs out a thousandth of a pixel per try.
+    auto l = levelFromText("h 200 100\nb 0 131 400 32\n");
+    l->heroes[0].life = 1000;
+    l->arrows.emplace_front(215.f, 60.f, 0.f, 17.f);
+    stepFrames(*l, 3);
+    const arrow& a = l->arrows.front();
+    ASSERT_TRUE(a.stuck);
+    EXPECT_EQ(l->heroes[0].life, 900);
+    EXPECT_LT(a.y, 100.f + 0.01f);
+    EXPECT_GE(a.y, 100.f - 0.01f);
+}
+
+TEST_F(Hazards, ArrowThatCannotBackOutStillEnds)
+{
+    // An arrow with no speed inside a block: the back-out loop gives up.
+    auto l = levelFromText("b 0 0 400 400\n");
+    l->arrows.emplace_front(200.f, 200.f, 0.5f, 0.f);
+    l->step();
+    EXPECT_TRUE(l->arrows.front().stuck);
+}
+
+} // namespace
