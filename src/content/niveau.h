@@ -12,6 +12,7 @@
 #include "arrowLauncher.h"
 #include "arrowLauncherDetector.h"
 #include "block.h"
+#include "blockGrid.h"
 #include "bouton.h"
 #include "cloneur.h"
 #include "creeper.h"
@@ -123,4 +124,8 @@ public:
     void playSound(const sf::SoundBuffer& buffer);
     // Fires the launcher at that index, if there is one.
     void fireLauncher(int index);
+
+    // The walls and invisible blocks sorted into cells, so that the step's
+    // queries look only near them (simulation/blockGrid.h).
+    blockGrid staticBlocks;
 };

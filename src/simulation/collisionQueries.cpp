@@ -40,13 +40,21 @@ bool anyMeets(const std::vector<T>& objects, const line& s)
     return false;
 }
 
+// The walls and invisible blocks, through the grid while it is active.
+bool staticHits(const level& l, const rectangle& r, const rectangle* self)
+{
+    if (l.staticBlocks.active)
+        return l.staticBlocks.anyHits(r, self);
+    return anyHits(l.blocks, r, self) || anyHits(l.invisibleBlocks, r, self);
+}
+
 // The box of the mover, shifted by (dx, dy), touches no solid; the mover's own
 // kind is tested with the exclusion.
 bool placeFreeFor(const level& l, kind mover, const rectangle& self, float dx, float dy)
 {
     rectangle moved = self.shift(dx, dy);
     auto own = [&](kind k) { return k == mover ? &self : nullptr; };
-    return !anyHits(l.blocks, moved) && !anyHits(l.invisibleBlocks, moved) &&
+    return !staticHits(l, moved, nullptr) &&
            !anyHits(l.heroes, moved, own(kind::hero)) && !anyHits(l.movingBlocks, moved, own(kind::movingBlock)) &&
            !anyHits(l.fallingBlocks, moved, own(kind::fallingBlock)) &&
            !anyHits(l.movableBlocks, moved, own(kind::movableBlock)) && !anyHits(l.glasses, moved, own(kind::glass));
@@ -82,14 +90,15 @@ bool level::placeFree(const glass& g, float dx, float dy) const
 bool level::collisionWithAllBlock(const rectangle& r) const
 {
     // No heroes here; in every kind a box equal to r is skipped.
-    return anyHits(blocks, r, &r) || anyHits(invisibleBlocks, r, &r) || anyHits(movingBlocks, r, &r) ||
+    return staticHits(*this, r, &r) || anyHits(movingBlocks, r, &r) ||
            anyHits(fallingBlocks, r, &r) || anyHits(movableBlocks, r, &r) || anyHits(glasses, r, &r);
 }
 
 bool level::collisionWithAllBlock(const point& p) const
 {
-    return anyContains(blocks, p) || anyContains(heroes, p) || anyContains(invisibleBlocks, p) ||
-           anyContains(movingBlocks, p) || anyContains(fallingBlocks, p) || anyContains(movableBlocks, p) ||
+    bool wall = staticBlocks.active ? staticBlocks.anyContains(p)
+                                    : anyContains(blocks, p) || anyContains(invisibleBlocks, p);
+    return wall || anyContains(heroes, p) || anyContains(movingBlocks, p) || anyContains(fallingBlocks, p) || anyContains(movableBlocks, p) ||
            anyContains(glasses, p);
 }
 

@@ -38,6 +38,10 @@ void level::step()
 
     ++frameCount;
 
+    // The phases up to the pincettes never change the walls.
+    staticBlocks.update(blocks, invisibleBlocks);
+    staticBlocks.active = true;
+
     if (heroes.empty()) {
         // 31 frames after the last hero is gone the level asks to be replayed.
         ++noHeroFrames;
@@ -70,6 +74,7 @@ void level::step()
 
     for (pincette& p : pincettes)
         p.step();
+    staticBlocks.active = false;
 
     stepSpecials();
     stepButtons(*this);

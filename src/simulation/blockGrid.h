@@ -1,0 +1,45 @@
+#pragma once
+// A broad phase for the collision queries: the boxes of the walls and
+// invisible blocks, which never move in play, sorted into a grid of cells, so
+// that a query looks only at the boxes near it. Answers are exactly those of a
+// scan over every box: a box is found in every cell its bounds reach, boxes
+// too large for the grid and queries that are not plain finite boxes fall back
+// to the scan, and the grid is only used while it matches the level's boxes.
+
+#include "forme.h"
+
+#include <vector>
+
+class block;
+class invisibleBlock;
+
+class blockGrid {
+public:
+    // Rebuilds the grid when the boxes differ from the ones it was built on.
+    void update(const std::vector<block>& blocks, const std::vector<invisibleBlock>& invisibleBlocks);
+    // The grid answers only while `active` (level::step sets it around the
+    // phases, which never change the walls).
+    bool active = false;
+
+    // Some box collides with r; a box equal to *self is skipped.
+    bool anyHits(const rectangle& r, const rectangle* self) const;
+    bool anyContains(const point& p) const;
+
+private:
+    struct cellRange {
+        int x1, y1, x2, y2;
+    };
+    bool cellsOf(float x1, float y1, float x2, float y2, cellRange& range) const;
+    bool scanHits(const rectangle& r, const rectangle* self) const;
+    template <class Test>
+    bool anyNear(float x1, float y1, float x2, float y2, Test test) const;
+
+    bool m_built = false;
+    std::vector<rectangle> m_boxes;   // every box, blocks first, as built
+    std::vector<int> m_large;         // boxes scanned on every query
+    std::vector<int> m_cellStart;     // per cell, its first entry in m_entries
+    std::vector<int> m_entries;       // box indices, cell after cell
+    float m_originX = 0.f, m_originY = 0.f;
+    float m_cellW = 64.f, m_cellH = 64.f;
+    int m_cols = 0, m_rows = 0;
+};
