@@ -1,6 +1,7 @@
 // Headless replays: the input script, the JSON trace, replaying twice in one
 // process, and pellomir-sim run from the game folder.
 
+#include "gameWindow.h"
 #include "inputScript.h"
 #include "levelTrace.h"
 #include "replay.h"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <sys/wait.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,6 +91,30 @@ TEST(Replay, KeysReachTheLevelAsEventsBeforeTheirFrame)
     EXPECT_EQ(l->heroes[0].vx, 1.5f);
     run.runFrame();
     EXPECT_EQ(l->heroes[0].vx, 1.5f * 0.75f);
+}
+
+TEST(Replay, PagesThroughATextPanelThatOpensInTheStep)
+{
+    // The hole exit: the hero waits at the hole, the nine-page story panel
+    // opens inside the step, and the level ends once the hero has sunk.
+    inputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("1000\n", error));
+    auto l = levelFromText("b 0 446 1600 32\nh 768 416\nspecial 0\n");
+    int displays = 0;
+    replay run(*l, script);
+    std::function<void()> paging = screen.onDisplay;
+    screen.onDisplay = [&] {
+        ++displays;
+        paging();
+    };
+    while (run.frame() < script.frames() && !run.ended())
+        run.runFrame();
+    EXPECT_TRUE(l->finished);
+    EXPECT_LT(run.frame(), 1000);
+    // Every page waits ten frames before it takes a press.
+    EXPECT_GE(displays - run.frame(), 9 * 11);
+    EXPECT_FALSE(screen.isKeyDown(sf::Keyboard::Space));
 }
 
 TEST(LevelTrace, WritesShortestRoundTripFloatsAndEveryField)
