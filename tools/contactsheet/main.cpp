@@ -173,6 +173,34 @@ canvas mockTree(const std::string& gameDir)
     return scene;
 }
 
+// The ending as a view from x 320 to 960: the scene darkened by half, the
+// tree at (700, 348) glowing, the credits at (320, 0).
+canvas mockEnding(const std::string& gameDir)
+{
+    canvas scene(640, 480);
+    canvas back = load(gameDir, "img/decors/endBack.png");
+    scene.blit(back, -320, 0);
+    scene.blit(load(gameDir, "img/decors/endFront.png"), -320, 0);
+    scene.each([](float, float) { return rgb8(0, 0, 0, 127); });
+    scene.blit(load(gameDir, "img/img_arbre.png"), 700 - 320, 348);
+    scene.blit(load(gameDir, "img/img_arbre_white.png"), 700 - 320, 348, blend::add, 1.f);
+    scene.blit(load(gameDir, "img/img_credit.png"), 0, 0);
+    return scene;
+}
+
+// The end panel as it slides in, with its seven lines marked where the
+// game writes them (x - 15, y + 30 ... y + 270).
+canvas mockEndPanel(const std::string& gameDir)
+{
+    canvas panel = load(gameDir, "img/img_endPanel.png");
+    canvas scene(panel.width() + 20, panel.height() + 20);
+    scene.blit(panel, 10, 10);
+    const int rows[7] = {30, 60, 90, 150, 180, 240, 270};
+    for (int r : rows)
+        drawText(scene, 10 + 25, 10 + r + 8, "The end line goes here", 2, rgb8(20, 20, 20));
+    return scene;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -212,6 +240,9 @@ int main(int argc, char** argv)
     items.back().picture.toImage().saveToFile(base + "-engineered.png");
     items.push_back({"mock: a tree level at the game's scale", mockTree(gameDir), 1.f});
     items.back().picture.toImage().saveToFile(base + "-tree.png");
+    items.push_back({"mock: the ending, view x 320..960, credits fully in", mockEnding(gameDir), 1.f});
+    items.back().picture.toImage().saveToFile(base + "-ending.png");
+    items.push_back({"mock: end panel with its line places", mockEndPanel(gameDir), 1.f});
     {
         canvas scene(288, 192);
         canvas back = load(gameDir, "img/img_background.jpg");

@@ -228,23 +228,26 @@ void paintArbre(canvas& c)
 
 void paintArbreWhite(canvas& c)
 {
-    // The same tree in white with a soft halo: added over the tree, it makes
-    // it glow.
+    // The tree's glow: added over the tree, it lights the leaves (brighter
+    // ones more, so the crown keeps its shape) and spreads a soft halo.
     canvas tree(c.width(), c.height());
     paintArbre(tree);
-    const int R = 3;
+    const int R = 6;
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
-            float best = tree.get(x, y).a;
-            for (int dy = -R; dy <= R; ++dy)
-                for (int dx = -R; dx <= R; ++dx) {
+            rgba p = tree.get(x, y);
+            float lum = (p.r + p.g + p.b) / 3.f;
+            float inside = p.a * (0.35f + 0.9f * lum);
+            float halo = 0.f;
+            for (int dy = -R; dy <= R; dy += 2)
+                for (int dx = -R; dx <= R; dx += 2) {
                     float d = std::hypot(float(dx), float(dy));
-                    if (d > R)
-                        continue;
-                    best = std::max(best, tree.get(x + dx, y + dy).a * (1.f - d / (R + 1.f)) * 0.7f);
+                    if (d <= R)
+                        halo = std::max(halo, tree.get(x + dx, y + dy).a * (1.f - d / (R + 1.f)));
                 }
-            if (best > 0.f)
-                c.put(x, y, withAlpha(pal::white, best));
+            float a = std::max(clamp01(inside), halo * halo * 0.6f);
+            if (a > 0.f)
+                c.put(x, y, withAlpha(rgb8(255, 252, 230), a));
         }
 }
 
