@@ -183,9 +183,14 @@ void paintPincette(canvas& c)
     disc(c, 17, 9, 4.f, pal::ink);
     c.fill(0, 0, 34, 300, [](float px, float py) { return sdCircle(px, py, 17, 9, 2.6f); },
            [](float, float) { return pal::white; }, blend::erase);
-    for (float y : {284.f, 288.f, 292.f}) {
-        line(c, 2, y, 5, y, 0.4f, pal::ink);
-        line(c, 29, y, 32, y, 0.4f, pal::ink);
+    // Grip pads on the jaws.
+    for (float x : {3.8f, 30.2f}) {
+        c.fill(x - 4, 278, x + 4, 296, [x](float px, float py) { return sdBox(px, py, x - 2.6f, 279, x + 2.6f, 294, 1.5f); },
+               [](float, float) { return pal::ink; });
+        c.fill(x - 4, 278, x + 4, 296, [x](float px, float py) { return sdBox(px, py, x - 1.8f, 280, x + 1.8f, 293, 1.f); },
+               [](float, float py) { return mix(rgb8(230, 90, 60), rgb8(140, 30, 20), (py - 280) / 13.f); });
+        for (float y : {283.f, 286.f, 289.f})
+            line(c, x - 1.5f, y, x + 1.5f, y, 0.35f, withAlpha(pal::ink, 0.6f));
     }
 }
 
@@ -267,6 +272,14 @@ void paintTrou(canvas& c)
                float d = std::hypot((px - 48) / 38.f, (py - 35) / 25.f);
                return mix(rgb8(2, 1, 1), rgb8(26, 16, 10), d * d);
            });
+    // Roots hang over the opening's upper rim.
+    rng random(63);
+    for (int i = 0; i < 7; ++i) {
+        float a = 3.14159f + 0.35f + i * 0.4f;
+        float x = 48 + 40.f * std::cos(a), y = 35 + 26.f * std::sin(a);
+        drawBranch(c, wander({x, y - 2.f}, {x + random.range(-5, 5), y + random.range(8.f, 16.f)}, 4, 2.f, random),
+                   random.range(1.6f, 2.6f), 0.6f, 64u + unsigned(i), 0.8f);
+    }
 }
 
 void paintCoucheTrou(canvas& c)
