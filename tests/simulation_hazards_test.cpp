@@ -34,6 +34,18 @@ TEST_F(Hazards, CreeperWalksAndTurnsAtAWall)
     EXPECT_EQ(xs[9], 46.f);
 }
 
+TEST_F(Hazards, CreeperTurnsAtAHeroAsAtAWall)
+{
+    // The hero's box ends at x = 279; the probe is 14 pixels ahead.
+    auto l = levelFromText(floorLine + "creeper 300 199\nh 250 170\n");
+    const float expected[] = {298.f, 296.f, 294.f, 292.f, 292.f, 294.f};
+    for (float x : expected) {
+        l->step();
+        EXPECT_EQ(l->creepers[0].x, x);
+    }
+    EXPECT_EQ(l->creepers[0].state, 1) << "by then it is lit";
+}
+
 TEST_F(Hazards, CreeperLitByAHeroExplodesTwentyOneFramesLater)
 {
     // |dx| + |dy| from the hero's corner to the creeper: 60 + 29, less than 100.

@@ -29,6 +29,7 @@ struct options {
     std::string levelPath;
     long frames = -1; // -1: as many as the script holds
     bool trace = false;
+    bool help = false;
 };
 
 const char* const usageText =
@@ -57,6 +58,10 @@ bool parseOptions(int argc, char** argv, options& o, std::string& error)
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool hasValue = i + 1 < argc;
+        if (arg == "--help") {
+            o.help = true;
+            return true;
+        }
         if (arg == "--trace") {
             o.trace = true;
         } else if (arg == "--data" || arg == "--input" || arg == "--frames") {
@@ -98,6 +103,10 @@ int main(int argc, char** argv)
     std::string error;
     if (!parseOptions(argc, argv, o, error))
         return fail(error);
+    if (o.help) {
+        std::cout << usageText << "\n";
+        return 0;
+    }
     // The script is read before the game folder is entered, so a relative
     // path means what it says on the command line.
     inputScript script;
