@@ -53,12 +53,17 @@ std::string stressLevel()
     return text.str();
 }
 
-std::string writeLevel(const std::string& text)
-{
-    std::string path = "/tmp/pellomir-bench-" + std::to_string(getpid());
-    std::ofstream(path) << text;
-    return path;
-}
+// A level file in /tmp for the run of the program, removed at its end.
+struct tempLevel {
+    std::string path;
+    explicit tempLevel(const std::string& text)
+    {
+        static int count = 0;
+        path = "/tmp/pellomir-bench-" + std::to_string(getpid()) + "-" + std::to_string(count++);
+        std::ofstream(path) << text;
+    }
+    ~tempLevel() { std::remove(path.c_str()); }
+};
 
 void addArrows(level& l)
 {
@@ -74,9 +79,9 @@ void addArrows(level& l)
 std::unique_ptr<level> loadStress()
 {
     useHeadless();
-    static const std::string path = writeLevel(stressLevel());
+    static const tempLevel file(stressLevel());
     auto l = std::make_unique<level>();
-    l->loadFromFile(path);
+    l->loadFromFile(file.path);
     addArrows(*l);
     // Let the arrows stick and the bodies settle.
     for (int i = 0; i < 60; ++i)
@@ -89,6 +94,17 @@ std::unique_ptr<level> loadSmall()
     useHeadless();
     auto l = std::make_unique<level>();
     l->loadFromFile(std::string(PELLOMIR_FIXTURES) + "/replay.lvl");
+    return l;
+}
+
+// A hostile level: a hero inside a wall two million pixels wide, so its stop
+// searches run to their bound on every frame.
+std::unique_ptr<level> loadHostile()
+{
+    useHeadless();
+    static const tempLevel file("b -1000000 -1000000 2000000 2000000\nh 0 0\n");
+    auto l = std::make_unique<level>();
+    l->loadFromFile(file.path);
     return l;
 }
 
@@ -132,10 +148,21 @@ void StressStepAndDraw(benchmark::State& state)
     runFrames<true>(state, loadStress);
 }
 
+void HostileStep(benchmark::State& state)
+{
+    std::unique_ptr<level> l = loadHostile();
+    for (auto _ : state) {
+        // Gravity gives it a fall speed to search on every frame.
+        l->heroes[0].vx = 8.f;
+        l->step();
+    }
+}
+
 BENCHMARK(SmallStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SmallStepAndDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StressStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StressStepAndDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HostileStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
