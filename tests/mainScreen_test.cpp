@@ -94,6 +94,19 @@ TEST_F(ProfileScreen, CreatesAProfileByTypedNameAndPlaysItWhenClicked)
     EXPECT_EQ(chosen, "bob");
 }
 
+TEST_F(ProfileScreen, WithoutProfilesClicksWhereRowsWouldBeDoNothing)
+{
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    profileScreen state;
+    std::string chosen;
+    frameScript script(nullptr, 10);
+    for (auto spot : {std::make_pair(200, 50), std::make_pair(10, 40), std::make_pair(300, 300)})
+        EXPECT_FALSE(frame(state, profiles, language, chosen, clickAt(spot.first, spot.second)));
+    // One frame each: no dialog opened.
+    EXPECT_EQ(script.displays(), 3);
+    EXPECT_TRUE(profiles.items.empty());
+}
+
 TEST_F(ProfileScreen, RefusesATakenName)
 {
     writeFile("sav/gameSav", "bob\n2\n");
