@@ -32,6 +32,7 @@ replay::replay(level& l, const inputScript& script) : m_level(l), m_script(scrip
     for (sf::Keyboard::Key key : inputScript::scriptKeys())
         if (screen.isKeyDown(key))
             screen.pushEvent(keyEvent(sf::Event::KeyReleased, key));
+    m_previousOnDisplay = screen.onDisplay;
     screen.onDisplay = [this] {
         if (!m_inFrame)
             return;
@@ -44,7 +45,7 @@ replay::replay(level& l, const inputScript& script) : m_level(l), m_script(scrip
 
 replay::~replay()
 {
-    screen.onDisplay = nullptr;
+    screen.onDisplay = m_previousOnDisplay;
 }
 
 void replay::deliverKeys(const std::vector<sf::Keyboard::Key>& held)

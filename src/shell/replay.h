@@ -11,6 +11,8 @@
 
 #include "inputScript.h"
 
+#include <functional>
+
 class level;
 
 class replay {
@@ -35,4 +37,5 @@ private:
     long m_frame = 0;
     bool m_inFrame = false;   // inside step or draw: a display there is a modal loop
     std::vector<sf::Keyboard::Key> m_down; // keys the window has been told are down
+    std::function<void()> m_previousOnDisplay; // put back when the replay ends
 };
