@@ -66,7 +66,9 @@ bool joinsSmoothly(const std::vector<sf::Int16>& s, unsigned channels)
 {
     for (unsigned c = 0; c < channels; ++c) {
         seam j = seamOf(s, channels, c);
-        if (j.across > j.nearby + 64.0)
+        // Lossy coding blurs the first and last few samples a little: allow
+        // twice the nearby step and a hair more.
+        if (j.across > 2.0 * j.nearby + 64.0)
             return false;
     }
     return true;

@@ -27,13 +27,39 @@ bool writeOgg(const std::string& path, const std::vector<float>& samples, unsign
     return true;
 }
 
+namespace {
+
+// Above the knee, peaks bend smoothly towards the ceiling and never reach it;
+// below it nothing changes. It acts sample by sample, so a seamless loop stays
+// seamless.
+float limit(float x, double knee, double ceiling)
+{
+    double a = std::fabs(double(x));
+    if (a <= knee)
+        return x;
+    double room = ceiling - knee;
+    double y = knee + room * std::tanh((a - knee) / room);
+    return float(x < 0.0f ? -y : y);
+}
+
+} // namespace
+
 double levelTo(std::vector<float>& samples, double rmsDb, double ceilingDb)
 {
-    double rms = rmsOf(samples), peak = peakOf(samples);
-    if (rms <= 0.0 || peak <= 0.0)
+    const double rms = rmsOf(samples);
+    if (rms <= 0.0)
         return 1.0;
-    double gain = std::min(dbToGain(rmsDb) / rms, dbToGain(ceilingDb) / peak);
-    for (float& v : samples)
-        v = float(v * gain);
+    const double knee = dbToGain(ceilingDb - 4.5), ceiling = dbToGain(ceilingDb);
+    std::vector<float> out(samples.size());
+    // Limiting takes a little energy off the peaks: aim again until the RMS is on target.
+    double gain = dbToGain(rmsDb) / rms;
+    for (int round = 0;; ++round) {
+        for (size_t i = 0; i < samples.size(); ++i)
+            out[i] = limit(float(samples[i] * gain), knee, ceiling);
+        if (round == 2)
+            break;
+        gain *= dbToGain(rmsDb) / rmsOf(out);
+    }
+    samples.swap(out);
     return gain;
 }

@@ -8,6 +8,6 @@
 // cannot be written.
 bool writeOgg(const std::string& path, const std::vector<float>& samples, unsigned channels);
 
-// Scales a piece to a target RMS level, less if that would push its peak above
-// the ceiling. Both in dBFS; returns the gain applied.
+// Scales a piece to a target RMS level and rounds off the few peaks that would
+// go near the ceiling, which they never reach. Both in dBFS; returns the gain.
 double levelTo(std::vector<float>& samples, double rmsDb, double ceilingDb);

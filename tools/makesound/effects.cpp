@@ -81,20 +81,29 @@ std::vector<float> electricitySound()
                          0.08 * std::sin(twoPi * 11.0 * t / loopSeconds + 1.0) +
                          0.05 * std::sin(twoPi * 29.0 * t / loopSeconds + 2.0);
         hum[i] = float(std::tanh(1.8 * x) * flicker);
-        sizzle[i] = float(rng.bipolar() * flicker);
+        sizzle[i] = float(rng.bipolar());
     }
     svf sizzleBand;
     sizzleBand.tune(4500.0, 0.9);
     filterLoop(sizzle, [&](double v) { return sizzleBand.band(v); });
+    // The sizzle comes in gusts: a smooth random swell, periodic over the loop.
+    std::vector<double> gust(n, 0.0);
+    for (int k = 1; k <= 24; ++k) {
+        double a = rng.uniform() / k, phase = rng.uniform();
+        for (size_t i = 0; i < n; ++i)
+            gust[i] += a * std::sin(twoPi * (k * double(i) / double(n) + phase));
+    }
+    for (size_t i = 0; i < n; ++i)
+        sizzle[i] = float(sizzle[i] * std::max(0.0, 0.25 + gust[i]) * 1.6);
 
     // Snaps: short decaying noise bursts at random moments, a few much louder;
     // bursts near the end run on over the start of the loop.
     double t = 0.0;
     while (true) {
-        t += -std::log(1.0 - rng.uniform()) / 28.0;
+        t += -std::log(1.0 - rng.uniform()) / 34.0;
         if (t >= loopSeconds)
             break;
-        double strength = rng.uniform() < 0.12 ? 1.0 : 0.25 + 0.3 * rng.uniform();
+        double strength = rng.uniform() < 0.15 ? 1.0 : 0.2 + 0.35 * rng.uniform();
         double decay = 0.0006 + 0.003 * rng.uniform();
         size_t start = frames(t);
         size_t len = frames(decay * 7.0);
@@ -109,7 +118,7 @@ std::vector<float> electricitySound()
 
     std::vector<float> out(n);
     for (size_t i = 0; i < n; ++i)
-        out[i] = 0.3f * hum[i] + 0.5f * sizzle[i] + 0.55f * crackle[i];
+        out[i] = 0.3f * hum[i] + 0.3f * sizzle[i] + 0.8f * crackle[i];
     normalise(out, -3.0);
     return out;
 }
@@ -148,7 +157,7 @@ std::vector<float> explosionSound()
     }
     addRoom(out, 0.5, 0.5, 0.6f);
     fadeOut(out, 0.3);
-    normalise(out, -1.0);
+    normalise(out, -1.5);
     return out;
 }
 
@@ -289,14 +298,17 @@ std::vector<float> bossSound(int pattern)
             f2.tune(body * (call.from.f2 + (call.to.f2 - call.from.f2) * m), 8.0);
             f3.tune(body * (call.from.f3 + (call.to.f3 - call.from.f3) * m), 10.0);
         }
-        double voice = f1.band(source) + 0.55 * f2.band(source) + 0.25 * f3.band(source) + 0.2 * source;
+        // Breath through the formants makes it a throat rather than a buzzer.
+        double air = 0.35 * rng.bipolar();
+        double voice = f1.band(source + air) + 0.6 * f2.band(source + air) + 0.3 * f3.band(source + air) +
+                       0.05 * source;
         double wood = creak.low(rng.bipolar()) * 1.5;
         double amp = t < call.seconds ? call.loudness(u) : 0.0;
         out[i] = float((voice + wood) * amp);
     }
     addRoom(out, 0.85, 0.4, 0.9f);
     fadeOut(out, 0.25);
-    normalise(out, -1.5);
+    normalise(out, -2.0);
     return out;
 }
 

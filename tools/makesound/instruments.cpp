@@ -299,7 +299,9 @@ void snare(const context& c, std::vector<float>& out)
         ph += (180.0 + 40.0 * std::exp(-t / 0.02)) / sampleRate;
         double noise = lp.low(hp.high(c.rng.bipolar())) * std::exp(-t / c.p("decay", 0.13));
         double tail = 1.0 - smoothStep((t - 0.35) / 0.05);
-        out[i] = float((tone + noise) * std::min(1.0, t / 0.0008) * tail * c.amp);
+        // Saturation rounds the crack's first peaks: more body, less peak.
+        double x = std::tanh(1.8 * (tone + noise)) / std::tanh(1.8);
+        out[i] = float(x * std::min(1.0, t / 0.0008) * tail * c.amp);
     }
 }
 

@@ -39,11 +39,14 @@ void flushDenormals()
 std::mutex reportLock;
 std::atomic<bool> failed{false};
 
-void report(const std::string& file, const std::vector<float>& s, unsigned channels, double seconds)
+// gain: what levelling applied (1 for effects); seconds: time taken.
+void report(const std::string& file, const std::vector<float>& s, unsigned channels, double gain,
+            double seconds)
 {
     std::lock_guard<std::mutex> lock(reportLock);
-    std::printf("%-22s %7.2f s  peak %6.2f dBFS  rms %6.2f dBFS  (%.2f s)\n", file.c_str(),
-                double(s.size()) / channels / sampleRate, gainToDb(peakOf(s)), gainToDb(rmsOf(s)), seconds);
+    std::printf("%-22s %7.2f s  peak %6.2f dBFS  rms %6.2f dBFS  gain %+6.2f dB  %5.2f s\n", file.c_str(),
+                double(s.size()) / channels / sampleRate, gainToDb(peakOf(s)), gainToDb(rmsOf(s)),
+                gainToDb(gain), seconds);
 }
 
 void fail(const std::string& message)
@@ -57,7 +60,7 @@ void writeEffect(const std::string& outDir, const std::string& file, const std::
 {
     if (!writeOgg(outDir + "/" + file, s, 1))
         fail("cannot write " + outDir + "/" + file);
-    report(file, s, 1, 0.0);
+    report(file, s, 1, 1.0, 0.0);
 }
 
 void makeEffects(const std::string& outDir)
@@ -70,9 +73,10 @@ void makeEffects(const std::string& outDir)
     writeEffect(outDir, "start.ogg", startSound());
 }
 
-// Every music track sits at the same RMS level, kept below the ceiling.
-constexpr double musicRmsDb = -18.0;
-constexpr double musicCeilingDb = -1.5;
+// Every music track sits at the same RMS level; the ceiling leaves room for
+// the peaks that lossy coding adds (up to 1.5 dB on plucks and drum hits).
+constexpr double musicRmsDb = -19.0;
+constexpr double musicCeilingDb = -3.0;
 
 void makeMusic(const std::string& scoreDir, const std::string& outDir, const std::string& name)
 {
@@ -84,11 +88,11 @@ void makeMusic(const std::string& scoreDir, const std::string& outDir, const std
     std::vector<float> stereo;
     if (!renderScore(piece, stereo, error))
         return fail(name + ": " + error);
-    levelTo(stereo, musicRmsDb, musicCeilingDb);
+    double gain = levelTo(stereo, musicRmsDb, musicCeilingDb);
     if (!writeOgg(outDir + "/" + name + ".ogg", stereo, 2))
         return fail("cannot write " + name + ".ogg");
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
-    report(name + ".ogg", stereo, 2, took.count());
+    report(name + ".ogg", stereo, 2, gain, took.count());
 }
 
 } // namespace
