@@ -33,17 +33,18 @@ inline double gainToDb(double g)
 }
 
 // Attack, decay to sustain, hold while the note is held, then release; t and
-// held in seconds. Attack and release are raised-cosine shaped: no corners.
+// held in seconds. Attack and release are smooth ramps: no corners.
 double adsr(double t, double held, double attack, double decay, double sustain, double release);
 
-// Smooth 0..1 ramp (raised cosine) over [0, 1].
+// Smooth 0..1 ramp over [0, 1], flat at both ends (a cubic: envelopes call it
+// for every sample).
 inline double smoothStep(double x)
 {
     if (x <= 0.0)
         return 0.0;
     if (x >= 1.0)
         return 1.0;
-    return 0.5 - 0.5 * std::cos(pi * x);
+    return x * x * (3.0 - 2.0 * x);
 }
 
 // Soft saturation that keeps small signals unchanged.

@@ -300,8 +300,8 @@ std::vector<float> bossSound(int pattern)
         }
         // Breath through the formants makes it a throat rather than a buzzer.
         double air = 0.35 * rng.bipolar();
-        double voice = f1.band(source + air) + 0.6 * f2.band(source + air) + 0.3 * f3.band(source + air) +
-                       0.05 * source;
+        double voice =
+            f1.band(source + air) + 0.6 * f2.band(source + air) + 0.3 * f3.band(source + air) + 0.05 * source;
         double wood = creak.low(rng.bipolar()) * 1.5;
         double amp = t < call.seconds ? call.loudness(u) : 0.0;
         out[i] = float((voice + wood) * amp);

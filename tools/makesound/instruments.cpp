@@ -191,13 +191,14 @@ void bell(const context& c, std::vector<float>& out)
 void bass(const context& c, std::vector<float>& out)
 {
     const double release = c.p("release", 0.1), harm = c.p("harm", 0.5), drive = c.p("drive", 1.5);
+    const double decay = c.p("decay", 0.5), sustain = c.p("sustain", 0.6);
     out.assign(samplesFor(c.held + release), 0.0f);
     double ph = 0.0;
     const double dt = c.f / sampleRate;
     const double norm = std::tanh(drive);
     for (size_t i = 0; i < out.size(); ++i) {
         double t = double(i) / sampleRate;
-        double env = adsr(t, c.held, 0.008, c.p("decay", 0.5), c.p("sustain", 0.6), release);
+        double env = adsr(t, c.held, 0.008, decay, sustain, release);
         double x = sineTurns(ph) + harm * (0.5 * sineTurns(2.0 * ph) + 0.2 * sineTurns(3.0 * ph));
         ph += dt;
         out[i] = float(std::tanh(drive * x * 0.7) / norm * env * c.amp);
@@ -288,6 +289,7 @@ void kick(const context& c, std::vector<float>& out)
 
 void snare(const context& c, std::vector<float>& out)
 {
+    const double decay = c.p("decay", 0.13);
     out.assign(samplesFor(0.4), 0.0f);
     double ph = 0.0;
     svf hp, lp;
@@ -297,7 +299,7 @@ void snare(const context& c, std::vector<float>& out)
         double t = double(i) / sampleRate;
         double tone = sineTurns(ph) * std::exp(-t / 0.06) * 0.55;
         ph += (180.0 + 40.0 * std::exp(-t / 0.02)) / sampleRate;
-        double noise = lp.low(hp.high(c.rng.bipolar())) * std::exp(-t / c.p("decay", 0.13));
+        double noise = lp.low(hp.high(c.rng.bipolar())) * std::exp(-t / decay);
         double tail = 1.0 - smoothStep((t - 0.35) / 0.05);
         // Saturation rounds the crack's first peaks: more body, less peak.
         double x = std::tanh(1.8 * (tone + noise)) / std::tanh(1.8);
