@@ -244,3 +244,34 @@ TEST(Sauvegarde, InterruptedWriteLeavesTheOldFileWhole)
         EXPECT_EQ(reread.getLevel("bob"), 12);
     }
 }
+
+// A save file the player made read-only is left alone (the change stays in
+// memory), even though its folder would allow replacing it. Run as an
+// unprivileged user, since root may write anything.
+TEST(Sauvegarde, ReadOnlySaveIsNotReplaced)
+{
+    std::string folder = freshFolder();
+    ::chmod(folder.c_str(), 0777);
+    ::chmod(folder.substr(0, folder.find_last_of('/')).c_str(), 0755);
+    std::string path = folder + "/gameSav";
+    const std::string old = "alice\n3\n";
+    std::ofstream(path, std::ios::binary) << old;
+    ::chmod(path.c_str(), 0444);
+
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::getuid() == 0 && ::setuid(65534) != 0)
+            ::_exit(2);
+        sauvegarde save(path);
+        save.setLevel("alice", 4);
+        ::_exit(save.getLevel("alice") == 4 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 2) << "could not drop privileges";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the change must stay in memory";
+    EXPECT_EQ(bytesOf(path), old);
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"gameSav"});
+}

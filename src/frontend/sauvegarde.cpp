@@ -109,6 +109,10 @@ void sauvegarde::sync()
         bytes += '\n';
     }
 
+    // A save the player may not write stays as it is, as an in-place write would.
+    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
+        return;
+
     std::vector<char> temp(path.begin(), path.end());
     const char suffix[] = ".XXXXXX";
     temp.insert(temp.end(), suffix, suffix + sizeof suffix);
