@@ -1,8 +1,161 @@
 #include "niveau.h"
 
+#include "collision.h"
 #include "gameWindow.h"
+#include "ressource.h"
+#include "sceneDraw.h"
+#include "spriteBatch.h"
+
+#include <cmath>
+#include <cstdlib>
+
+const sf::Color colorNonSelected(200, 200, 100, 255);
+
+namespace {
+
+// The hero under control, or null when there is none.
+hero* controlledHero(level& scene)
+{
+    if (scene.currentHero < 0 || scene.currentHero >= int(scene.heroes.size()))
+        return nullptr;
+    return &scene.heroes[scene.currentHero];
+}
+
+const double degree = 3.14159265358979323846 / 180;
+
+// Layer 1: the window is never cleared during play, so the background covers
+// the whole view every frame. Levels inside the tree show its bark instead.
+void drawBackground(level& scene)
+{
+    spriteBatch batch;
+    bool insideTree = false;
+    for (const special& event : scene.specials)
+        if (event.type == 1) {
+            insideTree = true;
+            sf::Sprite bark;
+            setImage(bark, img_arbre_texture);
+            tileBackground(bark, 340, scene.cameraX, scene.cameraY, batch);
+        }
+    if (!insideTree)
+        tileBackground(scene.background, 24, scene.cameraX, scene.cameraY, batch);
+}
+
+// Layer 8: a spike slides out of its base along its direction.
+void drawSpike(pic& spike)
+{
+    double a = double(spike.angle) * degree;
+    spike.sprite.setPosition(float(spike.x + spike.extension * std::cos(a)),
+                             float(spike.y - spike.extension * std::sin(a)));
+    screen.draw(spike.sprite);
+}
+
+// Layer 10: a button shows one picture per counted press. More positions
+// than pictures show the last picture.
+void drawButton(const bouton& button)
+{
+    int value = button.value < 0 ? 0 : (button.value > 3 ? 3 : button.value);
+    sf::Sprite sprite;
+    setImage(sprite, img_button[value]);
+    sprite.setOrigin(8.f, 8.f);
+    sprite.setPosition(button.rect.x1 + 8.f, button.rect.y1 + 8.f);
+    screen.draw(sprite);
+}
+
+// Layer 18: one heart per life point along the bottom left of the view.
+void drawHearts(level& scene, const hero& controlled)
+{
+    sf::Sprite heart;
+    setImage(heart, img_coeur);
+    for (int j = 1; j <= controlled.life; ++j) {
+        heart.setPosition(float(scene.cameraX - 320 + 16 * j), float(scene.cameraY + 220));
+        screen.draw(heart);
+    }
+}
+
+// Layer 19: a panel opens the first time a hero touches its zone, over the
+// frame drawn so far, and is gone once read.
+void openTextPanels(level& scene)
+{
+    for (auto panel = scene.textpopups.begin(); panel != scene.textpopups.end();) {
+        bool shown = false;
+        for (const hero& h : scene.heroes)
+            if (isCollision(panel->zone, h.rect)) {
+                panel->draw(screen);
+                shown = true;
+                break;
+            }
+        panel = shown ? scene.textpopups.erase(panel) : std::next(panel);
+    }
+}
+
+} // namespace
 
 void level::draw()
 {
-    screen.clear();
+    moveCamera(*this);
+    drawBackground(*this);
+    for (decor& d : decorsBack)
+        d.draw();
+    for (special& event : specials)
+        if (event.type == 4)
+            drawSpecialScenery(event);
+    // The beam is drawn with this frame's angle; the turret turns for the next.
+    for (laserTurret& turret : laserTurrets) {
+        turret.draw();
+        laser(turret.x, turret.y, turret.angle, 10);
+        turret.updateAngle();
+    }
+    for (block& b : blocks)
+        b.draw();
+    if (hero* controlled = controlledHero(*this))
+        for (invisibleBlock& b : invisibleBlocks)
+            b.draw(*controlled);
+    for (movingBlock& b : movingBlocks)
+        b.draw();
+    for (fallingBlock& b : fallingBlocks)
+        b.draw();
+    for (movableBlock& b : movableBlocks)
+        b.draw();
+    for (glass& g : glasses)
+        g.draw();
+    for (staticMiroir& m : staticMiroirs)
+        m.draw();
+    for (pic& spike : pics)
+        drawSpike(spike);
+    for (special& event : specials)
+        if (event.type == 2 || event.type == 5)
+            drawSpecialScenery(event);
+    for (const bouton& button : boutons)
+        drawButton(button);
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+        heroes[i].sprite.setColor(int(i) == currentHero ? sf::Color::White : colorNonSelected);
+        heroes[i].draw();
+    }
+    for (creeper& c : creepers)
+        c.draw();
+    for (arrow& a : arrows)
+        a.draw();
+    for (arrowLauncher& launcher : arrowLaunchers)
+        launcher.draw();
+    for (cloneur& c : cloneurs) {
+        c.draw();
+        if (c.active)
+            for (int k = 0; k < 6; ++k)
+                particules.push_front(particuleCloneur(c.x + std::rand() % 32, c.y + 32));
+    }
+    {
+        // Particles come in thousands (the boss tree's burst): consecutive ones
+        // of one picture and blend go to the window together.
+        spriteBatch batch;
+        for (const particule& p : particules)
+            batch.add(p.sprite, p.blend);
+    }
+    drawElectricities(*this);
+    for (pincette& p : pincettes)
+        p.draw();
+    for (decor& d : decorsFront)
+        d.draw();
+    if (hero* controlled = controlledHero(*this))
+        drawHearts(*this, *controlled);
+    openTextPanels(*this);
 }

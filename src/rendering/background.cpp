@@ -1,0 +1,29 @@
+#include "sceneDraw.h"
+
+#include "levelFile.h"
+#include "spriteBatch.h"
+
+int backgroundShift(int camera, int period)
+{
+    if (period <= 0)
+        return 0;
+    int r = truncToInt(double(camera) / 2.67) % period;
+    // Left of 0 the remainder is floored, not truncated: a truncated one would
+    // start the first tile inside the view and leave a strip of the previous
+    // frame uncovered (the window is never cleared during play).
+    return r < 0 ? r + period : r;
+}
+
+void tileBackground(sf::Sprite& tile, int period, int cameraX, int cameraY, spriteBatch& batch)
+{
+    if (period <= 0)
+        return;
+    // 64-bit positions: far-off cameras can neither wrap nor stall the loop.
+    long long x0 = (long long)cameraX - 320 - backgroundShift(cameraX, period);
+    long long y0 = (long long)cameraY - 240 - backgroundShift(cameraY, period);
+    for (long long x = x0; x <= (long long)cameraX + 319; x += period)
+        for (long long y = y0; y <= (long long)cameraY + 239; y += period) {
+            tile.setPosition(float(x), float(y));
+            batch.add(tile);
+        }
+}

@@ -1,0 +1,67 @@
+#include "niveau.h"
+
+#include "collision.h"
+#include "gameWindow.h"
+#include "levelFile.h"
+#include "ressource.h"
+#include "sceneDraw.h"
+#include "shapeDraw.h"
+
+#include <cmath>
+#include <cstdlib>
+
+void drawElectricities(level& scene)
+{
+    sf::Sprite post;
+    setImage(post, img_electricitySupport);
+    for (electricity& arc : scene.electricities) {
+        // The posts show whether the arc is live or not.
+        post.setPosition(float(arc.x1) - 8.f, float(arc.y1) - 8.f);
+        screen.draw(post);
+        post.setPosition(float(arc.x2) - 8.f, float(arc.y2) - 8.f);
+        screen.draw(post);
+        if (arc.live(scene.frameCount)) {
+            // The crackle starts once when the arc goes live.
+            if (!arc.soundOn) {
+                arc.sound.play();
+                arc.soundOn = true;
+            }
+            line between(float(arc.x1), float(arc.y1), float(arc.x2), float(arc.y2));
+            for (hero& h : scene.heroes)
+                if (isCollision(h.rect.increase(10.f, 10.f), between))
+                    h.life -= 4;
+            for (int bolt = 0; bolt < 3; ++bolt)
+                scene.draw_electricity(arc.x1, arc.y1, arc.x2, arc.y2);
+        } else if (arc.soundOn) {
+            arc.sound.stop();
+            arc.soundOn = false;
+        }
+    }
+}
+
+void level::draw_electricity(int x1, int y1, int x2, int y2)
+{
+    // A random walk of 9-pixel steps from the first post towards the second,
+    // ending within 5 pixels (x plus y) of it.
+    double px = x1, py = y1;
+    const double tx = x2, ty = y2;
+    // Each step gains about 4 pixels on the target; the bound only matters for
+    // posts absurdly far apart, whose bolt then stops short.
+    double steps = 1000 + (std::fabs(px - tx) + std::fabs(py - ty)) / 2;
+    std::vector<sf::Vertex> glow, core;
+    for (double n = 0; std::fabs(px - tx) + std::fabs(py - ty) > 5 && n < steps; ++n) {
+        float theta = std::atan2(float(ty - py), float(tx - px));
+        int k = std::rand() % 10;
+        float phi = theta + 0.2f * float(k - 20);
+        double qx = truncToInt(float(px) - 9.f * std::cos(phi));
+        double qy = truncToInt(float(py) - 9.f * std::sin(phi));
+        for (int j = 3; j <= 9; j += 2)
+            appendLine(glow, float(px), float(py), float(qx), float(qy), float(j),
+                       sf::Color(242, 224, 58, sf::Uint8(20 - j)), float(j), sf::Color(232, 214, 48, sf::Uint8(10 - j)));
+        drawTriangles(glow, sf::BlendAdd);
+        appendLine(core, float(px), float(py), float(qx), float(qy), 2.f, sf::Color(252, 234, 68, 255));
+        drawTriangles(core, sf::BlendAlpha);
+        px = qx;
+        py = qy;
+    }
+}

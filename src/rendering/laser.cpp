@@ -1,0 +1,89 @@
+#include "niveau.h"
+
+#include "collision.h"
+#include "levelFile.h"
+#include "shapeDraw.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const sf::Color beamColour(50, 0, 0, 255);
+const sf::Color glowColour(10, 0, 0, 255);
+
+// The mirror law for directions, 2m - a. Angles are not reduced to a range,
+// only kept inside the int range by whole turns.
+int reflect(int mirror, int angle)
+{
+    long long a = 2LL * mirror - angle;
+    if (a > INT_MAX || a < INT_MIN)
+        a %= 360;
+    return int(a);
+}
+
+} // namespace
+
+void level::laser(int x, int y, int angle, int depth)
+{
+    if (depth < 1)
+        return;
+    float radians = float(angle) * 0.0174532925f;
+    float c = std::cos(radians), s = std::sin(radians);
+    int ex = x, ey = y;
+
+    // Halving search: eleven steps from 1000 pixels down to about one.
+    std::vector<sf::Vertex> beam;
+    float length = 1000.f;
+    for (int i = 0; i < 11; ++i, length /= 2) {
+        int nx = truncToInt(float(ex) + length * c);
+        int ny = truncToInt(float(ey) - length * s);
+        if (!collisionWithAllBlock(line(float(ex), float(ey), float(nx), float(ny)))) {
+            // Four overlaid lines, added: a bright core with dim edges.
+            for (int thickness = 1; thickness <= 4; ++thickness)
+                appendLine(beam, float(ex), float(ey), float(nx), float(ny), float(thickness), beamColour);
+            ex = nx;
+            ey = ny;
+        }
+    }
+    drawTriangles(beam, sf::BlendAdd);
+
+    // The glow at the end, 12 to 16 pixels, flickering from frame to frame.
+    int discs = 12 + std::rand() % 5;
+    for (int k = 1; k <= discs; ++k)
+        appendDisc(beam, float(ex), float(ey), float(k), glowColour);
+    drawTriangles(beam, sf::BlendAdd);
+
+    const point end{float(ex), float(ey)};
+    // A hero under the beam's end loses one life point per beam per frame.
+    for (hero& h : heroes)
+        if (isCollision(h.rect.increase(4.f, 4.f), end)) {
+            for (int k = 0; k < 4; ++k)
+                particules.push_front(particuleLaserOnHero(ex, ey, x, y));
+            h.life -= 1;
+        }
+    // Glass melts from the top, its bottom staying put, and goes once 3
+    // pixels or less are left.
+    for (std::size_t i = 0; i < glasses.size();) {
+        glass& g = glasses[i];
+        if (!isCollision(g.rect.increase(5.f, 5.f), end)) {
+            ++i;
+            continue;
+        }
+        for (int k = 0; k < 4; ++k)
+            particules.push_front(particuleLaserOnGlass(ex, ey, x, y));
+        g.sizeY -= 0.2f;
+        g.y += 0.2f;
+        g.updateGeometry();
+        if (g.sizeY <= 3.f)
+            glasses.erase(glasses.begin() + long(i));
+        else
+            ++i;
+    }
+    // Every mirror the end touches sends its own reflected beam.
+    rectangle square(float(ex) - 5.f, float(ex) + 5.f, float(ey) - 5.f, float(ey) + 5.f);
+    for (std::size_t i = 0; i < staticMiroirs.size(); ++i)
+        if (isCollision(square, staticMiroirs[i].segment))
+            laser(ex, ey, reflect(staticMiroirs[i].angle, angle), depth - 1);
+}

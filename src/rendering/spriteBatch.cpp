@@ -1,0 +1,42 @@
+#include "spriteBatch.h"
+
+#include "gameWindow.h"
+
+void spriteBatch::add(const sf::Sprite& sprite, const sf::BlendMode& blend)
+{
+    const sf::Texture* texture = sprite.getTexture();
+    if (!texture)
+        return;
+    if (!m_vertices.empty() && (texture != m_texture || !(blend == m_blend)))
+        flush();
+    m_texture = texture;
+    m_blend = blend;
+
+    // The sprite's own four corners, as the library builds them.
+    sf::FloatRect bounds = sprite.getLocalBounds();
+    sf::IntRect rect = sprite.getTextureRect();
+    float left = float(rect.left), right = left + float(rect.width);
+    float top = float(rect.top), bottom = top + float(rect.height);
+    const sf::Transform& transform = sprite.getTransform();
+    sf::Color colour = sprite.getColor();
+    sf::Vertex corner[4] = {
+        sf::Vertex(transform.transformPoint(0.f, 0.f), colour, sf::Vector2f(left, top)),
+        sf::Vertex(transform.transformPoint(0.f, bounds.height), colour, sf::Vector2f(left, bottom)),
+        sf::Vertex(transform.transformPoint(bounds.width, 0.f), colour, sf::Vector2f(right, top)),
+        sf::Vertex(transform.transformPoint(bounds.width, bounds.height), colour, sf::Vector2f(right, bottom)),
+    };
+    // The two triangles of the sprite's strip.
+    const int order[6] = {0, 1, 2, 1, 2, 3};
+    for (int i : order)
+        m_vertices.push_back(corner[i]);
+}
+
+void spriteBatch::flush()
+{
+    if (m_vertices.empty())
+        return;
+    sf::RenderStates states(m_blend);
+    states.texture = m_texture;
+    screen.draw(m_vertices.data(), m_vertices.size(), sf::Triangles, states);
+    m_vertices.clear();
+}
