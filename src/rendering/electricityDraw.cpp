@@ -7,6 +7,7 @@
 #include "sceneDraw.h"
 #include "shapeDraw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -39,28 +40,47 @@ void drawElectricities(level& scene)
     }
 }
 
+namespace {
+
+// A bolt of a real level has a few hundred steps; posts absurdly far apart
+// get a bolt that stops short instead of a frame that never ends.
+const int maxBoltSteps = 10000;
+
+// The glow reaches 9 + 9 pixels from the segment.
+bool nearView(const sf::FloatRect& view, double ax, double ay, double bx, double by)
+{
+    const double reach = 18;
+    return std::max(ax, bx) + reach >= view.left && std::min(ax, bx) - reach <= view.left + view.width &&
+           std::max(ay, by) + reach >= view.top && std::min(ay, by) - reach <= view.top + view.height;
+}
+
+} // namespace
+
 void level::draw_electricity(int x1, int y1, int x2, int y2)
 {
+    const sf::View& current = screen.getView();
+    sf::FloatRect view(current.getCenter() - current.getSize() / 2.f, current.getSize());
     // A random walk of 9-pixel steps from the first post towards the second,
-    // ending within 5 pixels (x plus y) of it.
+    // ending within 5 pixels (x plus y) of it. The steps out of sight are
+    // walked (they draw their random numbers) but not drawn.
     double px = x1, py = y1;
     const double tx = x2, ty = y2;
-    // Each step gains about 4 pixels on the target; the bound only matters for
-    // posts absurdly far apart, whose bolt then stops short.
-    double steps = 1000 + (std::fabs(px - tx) + std::fabs(py - ty)) / 2;
     std::vector<sf::Vertex> glow, core;
-    for (double n = 0; std::fabs(px - tx) + std::fabs(py - ty) > 5 && n < steps; ++n) {
+    for (int n = 0; std::fabs(px - tx) + std::fabs(py - ty) > 5 && n < maxBoltSteps; ++n) {
         float theta = std::atan2(float(ty - py), float(tx - px));
         int k = std::rand() % 10;
         float phi = theta + 0.2f * float(k - 20);
         double qx = truncToInt(float(px) - 9.f * std::cos(phi));
         double qy = truncToInt(float(py) - 9.f * std::sin(phi));
-        for (int j = 3; j <= 9; j += 2)
-            appendLine(glow, float(px), float(py), float(qx), float(qy), float(j),
-                       sf::Color(242, 224, 58, sf::Uint8(20 - j)), float(j), sf::Color(232, 214, 48, sf::Uint8(10 - j)));
-        drawTriangles(glow, sf::BlendAdd);
-        appendLine(core, float(px), float(py), float(qx), float(qy), 2.f, sf::Color(252, 234, 68, 255));
-        drawTriangles(core, sf::BlendAlpha);
+        if (nearView(view, px, py, qx, qy)) {
+            for (int j = 3; j <= 9; j += 2)
+                appendLine(glow, float(px), float(py), float(qx), float(qy), float(j),
+                           sf::Color(242, 224, 58, sf::Uint8(20 - j)), float(j),
+                           sf::Color(232, 214, 48, sf::Uint8(10 - j)));
+            drawTriangles(glow, sf::BlendAdd);
+            appendLine(core, float(px), float(py), float(qx), float(qy), 2.f, sf::Color(252, 234, 68, 255));
+            drawTriangles(core, sf::BlendAlpha);
+        }
         px = qx;
         py = qy;
     }

@@ -1,6 +1,7 @@
 #include "niveau.h"
 
 #include "collision.h"
+#include "laserBeam.h"
 #include "levelFile.h"
 #include "shapeDraw.h"
 
@@ -25,28 +26,34 @@ int reflect(int mirror, int angle)
 
 } // namespace
 
-void level::laser(int x, int y, int angle, int depth)
+sf::Vector2i traceBeam(const level& scene, int x, int y, int angle, std::vector<sf::Vertex>* drawing)
 {
-    if (depth < 1)
-        return;
     float radians = float(angle) * 0.0174532925f;
     float c = std::cos(radians), s = std::sin(radians);
     int ex = x, ey = y;
-
-    // Halving search: eleven steps from 1000 pixels down to about one.
-    std::vector<sf::Vertex> beam;
     float length = 1000.f;
     for (int i = 0; i < 11; ++i, length /= 2) {
         int nx = truncToInt(float(ex) + length * c);
         int ny = truncToInt(float(ey) - length * s);
-        if (!collisionWithAllBlock(line(float(ex), float(ey), float(nx), float(ny)))) {
-            // Four overlaid lines, added: a bright core with dim edges.
+        if (scene.collisionWithAllBlock(line(float(ex), float(ey), float(nx), float(ny))))
+            continue;
+        // Four overlaid lines, added: a bright core with dim edges.
+        if (drawing)
             for (int thickness = 1; thickness <= 4; ++thickness)
-                appendLine(beam, float(ex), float(ey), float(nx), float(ny), float(thickness), beamColour);
-            ex = nx;
-            ey = ny;
-        }
+                appendLine(*drawing, float(ex), float(ey), float(nx), float(ny), float(thickness), beamColour);
+        ex = nx;
+        ey = ny;
     }
+    return sf::Vector2i(ex, ey);
+}
+
+void level::laser(int x, int y, int angle, int depth)
+{
+    if (depth < 1)
+        return;
+    std::vector<sf::Vertex> beam;
+    sf::Vector2i e = traceBeam(*this, x, y, angle, &beam);
+    int ex = e.x, ey = e.y;
     drawTriangles(beam, sf::BlendAdd);
 
     // The glow at the end, 12 to 16 pixels, flickering from frame to frame.

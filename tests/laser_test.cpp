@@ -1,0 +1,177 @@
+// Laser beams: where they stop, what they hurt and melt, how they reflect.
+
+#include "gameWindow.h"
+#include "laserBeam.h"
+#include "niveau.h"
+#include "support_headless.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class LaserTest : public ::testing::Test {
+protected:
+    void SetUp() override { useHeadlessScreen(); }
+    // Draw calls made by one beam and all its reflections.
+    std::size_t callsOf(level& scene, int x, int y, int angle, int depth)
+    {
+        std::size_t before = screen.drawCalls();
+        scene.laser(x, y, angle, depth);
+        return screen.drawCalls() - before;
+    }
+};
+
+TEST_F(LaserTest, BeamStopsJustBeforeAWall)
+{
+    level scene;
+    scene.blocks.emplace_back(300, 0, 32, 320);
+    // 1000, 500 and 250 are blocked; 125 and 62.5 pass (to 287); 31.25 and
+    // 15.6 are blocked; then 294, 297, 298.
+    EXPECT_EQ(traceBeam(scene, 100, 100, 0, nullptr), sf::Vector2i(298, 100));
+    // Going left, into a wall ending at x 131.
+    scene.blocks.emplace_back(100, 0, 32, 320);
+    sf::Vector2i left = traceBeam(scene, 250, 100, 180, nullptr);
+    EXPECT_GE(left.x, 132);
+    EXPECT_LE(left.x, 134);
+    EXPECT_EQ(left.y, 100);
+}
+
+TEST_F(LaserTest, FreeBeamEndsAlmost2000PixelsAway)
+{
+    level scene;
+    // 1100, 1600, 1850, 1975, 2037, 2068, 2083, 2090, 2093, 2094, 2094.
+    EXPECT_EQ(traceBeam(scene, 100, 100, 0, nullptr), sf::Vector2i(2094, 100));
+}
+
+TEST_F(LaserTest, BeamAgainstAWallHasLengthZeroAndStillHurts)
+{
+    level scene;
+    scene.heroes.emplace_back(100.f, 100.f);
+    // The turret's pivot lies on the hero's edge: no step passes.
+    EXPECT_EQ(traceBeam(scene, 100, 110, 0, nullptr), sf::Vector2i(100, 110));
+    scene.laser(100, 110, 0, 10);
+    EXPECT_EQ(scene.heroes[0].life, 6);
+    ASSERT_EQ(scene.particules.size(), 4u);
+    for (const particule& p : scene.particules) {
+        // Sparks of a beam without length still have a defined motion.
+        EXPECT_TRUE(std::isfinite(p.vx) && std::isfinite(p.vy));
+        EXPECT_TRUE(std::isfinite(p.sprite.getPosition().x) && std::isfinite(p.sprite.getPosition().y));
+    }
+}
+
+TEST_F(LaserTest, HeroLosesOneLifePerFrameAndMakesFourSparks)
+{
+    level scene;
+    scene.heroes.emplace_back(400.f, 90.f);
+    for (int frame = 1; frame <= 3; ++frame) {
+        scene.laser(100, 100, 0, 10);
+        EXPECT_EQ(scene.heroes[0].life, 7 - frame);
+        EXPECT_EQ(scene.particules.size(), std::size_t(4 * frame));
+    }
+    // A beam that misses does nothing.
+    scene.laser(100, 100, 90, 10);
+    EXPECT_EQ(scene.heroes[0].life, 4);
+}
+
+TEST_F(LaserTest, GlassMeltsFromTheTopAndGoesAfter140Frames)
+{
+    level scene;
+    scene.glasses.emplace_back(200, 300);
+    for (int frame = 1; frame <= 139; ++frame) {
+        // Straight down onto the glass.
+        scene.laser(216, 100, 270, 10);
+        ASSERT_EQ(scene.glasses.size(), 1u) << "frame " << frame;
+    }
+    const glass& g = scene.glasses[0];
+    EXPECT_NEAR(g.sizeY, 31.f - 139 * 0.2f, 0.01f);
+    EXPECT_NEAR(g.y, 300.f + 139 * 0.2f, 0.01f);
+    // Its bottom stays put.
+    EXPECT_NEAR(g.rect.y2, 331.f, 0.01f);
+    EXPECT_EQ(scene.particules.size(), 139u * 4);
+    scene.laser(216, 100, 270, 10);
+    EXPECT_TRUE(scene.glasses.empty());
+}
+
+TEST_F(LaserTest, RemovedGlassLetsTheScanGoOnWithTheNext)
+{
+    level scene;
+    // Two glasses whose grown boxes both hold the beam's end.
+    scene.glasses.emplace_back(200, 300);
+    scene.glasses.emplace_back(200, 300);
+    scene.glasses[0].sizeY = 3.1f;
+    scene.glasses[0].updateGeometry();
+    scene.glasses[1].x = 205.f;
+    scene.glasses[1].updateGeometry();
+    scene.laser(216, 100, 270, 10);
+    ASSERT_EQ(scene.glasses.size(), 1u);
+    EXPECT_NEAR(scene.glasses[0].sizeY, 30.8f, 0.001f);
+}
+
+TEST_F(LaserTest, MirrorReflectsByTwiceItsAngleLessTheBeams)
+{
+    // A "/" mirror at 45 degrees: a beam going right (0) leaves going up (90);
+    // a beam going left (180) leaves going down (-90).
+    struct Case {
+        int startX, startY, angle;
+        float heroX, heroY; // where the reflected beam must land
+    } cases[] = {
+        {100, 200, 0, 185.f, 20.f},
+        {400, 200, 180, 185.f, 380.f},
+    };
+    for (const Case& c : cases) {
+        level scene;
+        scene.staticMiroirs.emplace_back(180, 220, 220, 180, 200, 250);
+        EXPECT_EQ(scene.staticMiroirs[0].angle, 45);
+        scene.heroes.emplace_back(c.heroX, c.heroY);
+        scene.laser(c.startX, c.startY, c.angle, 2);
+        EXPECT_EQ(scene.heroes[0].life, 6) << "beam at " << c.angle;
+    }
+}
+
+TEST_F(LaserTest, BudgetCountsEveryStraightBeam)
+{
+    // Two upright mirrors facing each other: the beam bounces between them
+    // until its budget is spent. Each straight beam draws its lines and its glow.
+    level scene;
+    scene.staticMiroirs.emplace_back(100, 0, 100, 400, 90, 0);
+    scene.staticMiroirs.emplace_back(500, 0, 500, 400, 510, 0);
+    for (int depth : {0, 1, 2, 10}) {
+        EXPECT_EQ(callsOf(scene, 300, 200, 0, depth), std::size_t(2 * depth)) << "budget " << depth;
+    }
+    // A budget of 1 ending on a mirror draws the beam and its effects but
+    // makes no reflection.
+    level single;
+    single.staticMiroirs.emplace_back(180, 220, 220, 180, 200, 250);
+    single.heroes.emplace_back(185.f, 20.f);
+    single.laser(100, 200, 0, 1);
+    EXPECT_EQ(single.heroes[0].life, 7);
+}
+
+TEST_F(LaserTest, EndTouchingTwoMirrorsSplits)
+{
+    // A "V" of two mirrors meeting at (300, 200): a beam down into the joint
+    // leaves along both.
+    level scene;
+    scene.staticMiroirs.emplace_back(260, 160, 300, 200, 0, 0);
+    scene.staticMiroirs.emplace_back(300, 200, 340, 160, 0, 0);
+    EXPECT_EQ(callsOf(scene, 300, 50, 270, 2), 2u + 2u * 2u);
+}
+
+TEST_F(LaserTest, TurretBeamInDrawUsesThisFramesAngle)
+{
+    std::string path = writeTempFile("v 0 0 2000 2000\n"
+                                     "l 100 100 0 100 150 1 90\n"
+                                     "h 400 90\n");
+    level scene;
+    scene.loadFromFile(path);
+    // Frame 1: angle 0 hits the hero; then the turret turns to 90.
+    scene.draw();
+    EXPECT_EQ(scene.heroes[0].life, 6);
+    EXPECT_EQ(scene.laserTurrets[0].angle, 90);
+    scene.draw();
+    EXPECT_EQ(scene.heroes[0].life, 6);
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+// The frame of a level: camera, background, hearts, tints, panels, sparks.
+
+#include "gameWindow.h"
+#include "niveau.h"
+#include "sceneDraw.h"
+#include "spriteBatch.h"
+#include "support_headless.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+
+namespace {
+
+class SceneDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override { useHeadlessScreen(); }
+    std::unique_ptr<level> load(const std::string& text)
+    {
+        auto scene = std::make_unique<level>();
+        scene->loadFromFile(writeTempFile(text));
+        return scene;
+    }
+};
+
+TEST_F(SceneDrawTest, EasedCameraStopsShortFromBelowAndArrivesFromAbove)
+{
+    int camera = 500;
+    for (int i = 0; i < 200; ++i)
+        camera = easeCamera(camera, 1000.f);
+    EXPECT_EQ(camera, 989); // 1089 / 1.1 is a hair under 990 in double
+    EXPECT_EQ(easeCamera(camera, 1000.f), camera);
+    // From above it comes within a pixel: 1100 / 1.1 is a hair under 1000.
+    camera = 1500;
+    for (int i = 0; i < 200; ++i)
+        camera = easeCamera(camera, 1000.f);
+    EXPECT_EQ(camera, 999);
+    // One frame: (500 + 100) / 1.1 = 545.45, truncated.
+    EXPECT_EQ(easeCamera(500, 1000.f), 545);
+    EXPECT_EQ(easeCamera(-500, -1000.f), -545);
+}
+
+TEST_F(SceneDrawTest, CameraClampTestsTheLowerBoundFirst)
+{
+    struct Case {
+        int camera, low, high, expected;
+    } cases[] = {
+        {100, 0, 2000, 320},   {1000, 0, 2000, 1000}, {1900, 0, 2000, 1680},
+        {500, 0, 640, 320},    {0, 0, 100, 320},      {5000, 0, 100, -220}, // narrower than the view
+        {-900, -1000, 0, -680}, {INT_MIN, INT_MAX - 10, INT_MAX, INT_MAX},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(clampCamera(c.camera, c.low, c.high, 320), c.expected)
+            << c.camera << " in " << c.low << ".." << c.high;
+}
+
+TEST_F(SceneDrawTest, CameraFollowsTheControlledHeroAndSetsTheView)
+{
+    auto scene = load("v 0 0 3000 3000\nh 1000 800\nh 2000 2000\n");
+    EXPECT_EQ(scene->cameraX, 1000);
+    scene->heroes[0].x = 1200.f;
+    scene->heroes[0].updateGeometry();
+    scene->draw();
+    EXPECT_EQ(scene->cameraX, 1018); // (1000 + 120) / 1.1
+    EXPECT_EQ(scene->cameraY, 799);  // (800 + 80) / 1.1, a hair under 800
+    EXPECT_EQ(screen.getView().getCenter(), sf::Vector2f(1018.f, 799.f));
+    EXPECT_EQ(screen.getView().getSize(), sf::Vector2f(640.f, 480.f));
+    // The camera follows whichever hero is under control.
+    scene->currentHero = 1;
+    scene->draw();
+    EXPECT_EQ(scene->cameraX, int((1018 + 200.0) / 1.1));
+}
+
+TEST_F(SceneDrawTest, TeleporterLevelCameraJumpsToTheHeroClamped)
+{
+    auto scene = load("v 0 0 3000 3000\nt 0 0 10 10 5 5\nh 1000 800\n");
+    ASSERT_FALSE(scene->smoothCamera);
+    scene->heroes[0].x = 2900.5f;
+    scene->heroes[0].updateGeometry();
+    scene->draw();
+    EXPECT_EQ(scene->cameraX, 2680);
+    scene->heroes[0].x = 1500.7f;
+    scene->heroes[0].updateGeometry();
+    scene->draw();
+    EXPECT_EQ(scene->cameraX, 1500);
+    EXPECT_EQ(screen.getView().getCenter(), sf::Vector2f(1500.f, 800.f));
+}
+
+TEST_F(SceneDrawTest, RegionOfOneViewPinsTheCamera)
+{
+    auto scene = load("v 0 0 640 480\nh 600 400\n");
+    for (int i = 0; i < 3; ++i)
+        scene->draw();
+    EXPECT_EQ(scene->cameraX, 320);
+    EXPECT_EQ(scene->cameraY, 240);
+}
+
+TEST_F(SceneDrawTest, WithoutHeroesTheCameraStays)
+{
+    auto scene = load("v 0 0 3000 3000\n");
+    scene->cameraX = 777;
+    scene->view.setCenter(777.f, 555.f);
+    scene->draw();
+    EXPECT_EQ(scene->cameraX, 777);
+    EXPECT_EQ(screen.getView().getCenter(), sf::Vector2f(777.f, 555.f));
+}
+
+TEST_F(SceneDrawTest, OneHeartPerLifePoint)
+{
+    // Under the headless window a draw without a picture still counts: the
+    // frame of a lone hero is its own draw plus its hearts.
+    for (int life : {7, 3, 1, 0, -4}) {
+        auto scene = load("v 0 0 640 480\nh 100 100\n");
+        scene->heroes[0].life = life;
+        std::size_t before = screen.drawCalls();
+        scene->draw();
+        EXPECT_EQ(screen.drawCalls() - before, std::size_t(1 + (life > 0 ? life : 0))) << "life " << life;
+    }
+}
+
+TEST_F(SceneDrawTest, HeroesNotUnderControlAreTinted)
+{
+    auto scene = load("v 0 0 640 480\nh 100 100\nh 200 100\nh 300 100\n");
+    scene->currentHero = 1;
+    scene->draw();
+    EXPECT_EQ(scene->heroes[0].sprite.getColor(), sf::Color(200, 200, 100, 255));
+    EXPECT_EQ(scene->heroes[1].sprite.getColor(), sf::Color::White);
+    EXPECT_EQ(scene->heroes[2].sprite.getColor(), sf::Color(200, 200, 100, 255));
+}
+
+TEST_F(SceneDrawTest, ActiveClonerMakesSixSparksPerFrame)
+{
+    auto scene = load("v 0 0 640 480\nclone 100 100 200 100\nclone 300 100 400 100\n");
+    scene->cloneurs[1].active = false;
+    scene->draw();
+    EXPECT_EQ(scene->particules.size(), 6u);
+    scene->draw();
+    EXPECT_EQ(scene->particules.size(), 12u);
+}
+
+TEST_F(SceneDrawTest, PanelOpensOnceWhenAHeroEntersItsZone)
+{
+    // Panel 0's zone is x 320-336, y 160-256; panel 3's is far to the right.
+    auto scene = load("v 0 0 3000 3000\ntextpopup 0\ntextpopup 3\nh 100 100\nh 310 200\n");
+    ASSERT_EQ(scene->textpopups.size(), 2u);
+    scene->draw();
+    ASSERT_EQ(scene->textpopups.size(), 1u);
+    EXPECT_EQ(scene->textpopups.front().zone.x1, 1408.f);
+    scene->draw();
+    EXPECT_EQ(scene->textpopups.size(), 1u);
+}
+
+TEST_F(SceneDrawTest, BackgroundShiftScrollsSlowerAndCoversTheView)
+{
+    struct Case {
+        int camera, period, shift;
+    } cases[] = {
+        {0, 24, 0},       {320, 24, 23},  {1000, 24, 14}, {1000, 340, 34},
+        {-320, 24, 1},    {-1, 24, 0},    {INT_MAX, 24, int((long long)(INT_MAX / 2.67) % 24)},
+        {INT_MIN, 340, int(((long long)(INT_MIN / 2.67) % 340 + 340) % 340)},
+    };
+    for (const Case& c : cases) {
+        int shift = backgroundShift(c.camera, c.period);
+        EXPECT_EQ(shift, c.shift) << "camera " << c.camera;
+        EXPECT_GE(shift, 0);
+        EXPECT_LT(shift, c.period);
+    }
+}
+
+TEST_F(SceneDrawTest, BackgroundLoopIsBoundedForAnyCamera)
+{
+    // A picture-less sprite draws nothing, so count through a level frame:
+    // the loop must end whatever the camera, and cover the view.
+    for (int camera : {0, -100000, INT_MAX - 1, INT_MIN + 1}) {
+        auto scene = load("v -2147483648 -2147483648 2147483647 2147483647\nh 0 0\n");
+        scene->heroes[0].x = float(camera);
+        scene->heroes[0].updateGeometry();
+        scene->smoothCamera = false;
+        scene->draw();
+        EXPECT_EQ(scene->cameraX, clampCamera(camera, INT_MIN, INT_MAX, 320));
+    }
+}
+
+} // namespace
