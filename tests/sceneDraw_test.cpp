@@ -5,6 +5,7 @@
 #include "sceneDraw.h"
 #include "spriteBatch.h"
 #include "support_headless.h"
+#include "support_script.h"
 
 #include <gtest/gtest.h>
 
@@ -144,11 +145,20 @@ TEST_F(SceneDrawTest, PanelOpensOnceWhenAHeroEntersItsZone)
     // Panel 0's zone is x 320-336, y 160-256; panel 3's is far to the right.
     auto scene = load("v 0 0 3000 3000\ntextpopup 0\ntextpopup 3\nh 100 100\nh 310 200\n");
     ASSERT_EQ(scene->textpopups.size(), 2u);
+    // The panel runs its own loop: a Space press after every frame shown
+    // pages through it.
+    frameScript pager([](int) {
+        ev::push(ev::keyDown(sf::Keyboard::Space));
+        ev::push(ev::keyUp(sf::Keyboard::Space));
+    });
     scene->draw();
     ASSERT_EQ(scene->textpopups.size(), 1u);
     EXPECT_EQ(scene->textpopups.front().zone.x1, 1408.f);
+    int shown = pager.displays();
+    EXPECT_GT(shown, 10);
     scene->draw();
     EXPECT_EQ(scene->textpopups.size(), 1u);
+    EXPECT_EQ(pager.displays(), shown);
 }
 
 TEST_F(SceneDrawTest, BackgroundShiftScrollsSlowerAndCoversTheView)
