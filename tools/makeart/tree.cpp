@@ -370,7 +370,7 @@ void paintTuyau(canvas& c)
 namespace {
 
 // Which edges of a front scenery picture carry growth.
-struct frameSpec {
+struct growthEdges {
     bool top, bottom, left, right;
     int branches;
     unsigned seed;
@@ -406,28 +406,28 @@ void growBranch(canvas& c, rng& random, pt start, float angle, float len, float 
             drawVine(c, path[i].x, path[i].y + width * 0.5f, random.range(20.f, 60.f), random);
 }
 
-void frontFrame(canvas& c, const frameSpec& spec)
+void frontFrame(canvas& c, const growthEdges& edges)
 {
-    rng random(spec.seed);
+    rng random(edges.seed);
     float w = float(c.width()), h = float(c.height());
-    for (int i = 0; i < spec.branches; ++i) {
-        if (spec.top) {
+    for (int i = 0; i < edges.branches; ++i) {
+        if (edges.top) {
             bool fromLeft = i % 2 == 0;
             float y = random.range(-6.f, 24.f);
             growBranch(c, random, {fromLeft ? -16.f : w + 16.f, y}, fromLeft ? random.range(0.05f, 0.3f) : 3.14159f - random.range(0.05f, 0.3f),
                        random.range(w * 0.3f, w * 0.42f), random.range(11.f, 16.f), 2);
         }
-        if (spec.left)
+        if (edges.left)
             growBranch(c, random, {-16.f, random.range(h * 0.25f, h * 0.85f)}, random.range(-0.5f, 0.1f),
                        random.range(90.f, 150.f), random.range(8.f, 12.f), 1);
-        if (spec.right)
+        if (edges.right)
             growBranch(c, random, {w + 16.f, random.range(h * 0.25f, h * 0.85f)}, 3.14159f - random.range(-0.5f, 0.1f),
                        random.range(90.f, 150.f), random.range(8.f, 12.f), 1);
     }
-    if (spec.top)
+    if (edges.top)
         for (float x = random.range(0, 30); x < w; x += random.range(40.f, 90.f))
             drawVine(c, x, -2.f, random.range(15.f, 55.f), random);
-    if (spec.bottom) {
+    if (edges.bottom) {
         // Roots and moss along the bottom edge, in the corners.
         for (float side : {0.f, 1.f}) {
             float x0 = side == 0.f ? -10.f : w + 10.f;
