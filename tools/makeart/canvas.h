@@ -86,19 +86,6 @@ public:
                 put(x, y, paint(x + 0.5f, y + 0.5f), 1.f, mode);
     }
 
-    // Multiplies every pixel's alpha by mask(px, py).
-    template <class Mask>
-    void maskAlpha(Mask mask)
-    {
-        for (int y = 0; y < m_h; ++y)
-            for (int x = 0; x < m_w; ++x) {
-                float k = clamp01(mask(x + 0.5f, y + 0.5f));
-                float* p = &m_px[(size_t(y) * m_w + x) * 4];
-                for (int i = 0; i < 4; ++i)
-                    p[i] *= k;
-            }
-    }
-
     // Draws another canvas with its top-left at (x, y).
     void blit(const canvas& src, int x, int y, blend mode = blend::over, float k = 1.f);
 

@@ -484,7 +484,7 @@ void backWood(canvas& c, unsigned seed, int kind)
             float wob = (fbm(px, py, w, h, 40.f, 3, seed) - 0.5f) * 30.f;
             float ring = 0.5f + 0.5f * std::sin((d + wob) * 0.16f);
             float fade = 1.f - smoothstep(w * 0.25f, w * 0.55f, d);
-            return withAlpha(mix(rgb8(30, 20, 14), rgb8(58, 40, 27), ring), 0.75f * fade);
+            return withAlpha(mix(rgb8(32, 21, 15), rgb8(52, 36, 24), ring), 0.6f * fade);
         });
         for (int i = 0; i < 40; ++i) {
             float a = random.range(0, 6.283f), d = random.range(30.f, w * 0.4f);
