@@ -66,8 +66,8 @@ void paintBarkTexture(canvas& c)
         float broad = grainNoise(px, py, P, P, 56.7f, 56.7f, 6);
         float v = 0.45f * g + 0.3f * g2 + 0.25f * broad;
         float crevice = smoothstep(0.36f, 0.22f, g);
-        rgba col = mix(pal::bark0, rgb8(52, 35, 24), v);
-        col = mix(col, rgb8(17, 11, 8), crevice * 0.6f);
+        rgba col = mix(pal::bark0, rgb8(48, 32, 22), v);
+        col = mix(col, rgb8(18, 12, 8), crevice * 0.5f);
         col = mix(col, rgb8(20, 12, 8), ring * 0.6f);
         return col;
     });
