@@ -137,14 +137,14 @@ std::vector<float> explosionSound()
     double debris = 0.0, debrisDecay = 0.002;
     for (size_t i = 0; i < n; ++i) {
         double t = double(i) / sampleRate;
-        double attack = smoothStep(t / 0.003);
+        double attack = smoothStep(t / 0.005);
         ph += (36.0 + 75.0 * std::exp(-t / 0.09)) / sampleRate;
         double thump = sineTurns(ph) * std::exp(-t / 0.4);
         if (i % 16 == 0)
             body.tune(250.0 + 6000.0 * std::exp(-t / 0.11), 0.7);
         double white = rng.bipolar();
         double blast = body.low(white) * (0.9 * std::exp(-t / 0.45) + 0.8 * std::exp(-t / 0.025));
-        double low = rumble.low(white) * 2.5 * std::exp(-t / 0.8);
+        double low = rumble.low(white) * 1.5 * std::exp(-t / 0.8);
         // Debris: sparse ticks that thin out as the dust settles.
         if (t >= nextDebris) {
             debris = 0.4 + 0.6 * rng.uniform();
@@ -153,11 +153,19 @@ std::vector<float> explosionSound()
         }
         debris *= std::exp(-1.0 / (debrisDecay * sampleRate));
         double tick = debrisBand.band(white) * debris * std::exp(-t / 0.6) * 0.6;
-        out[i] = float((0.9 * thump + 0.8 * blast + low + tick) * attack);
+        // Driven hard, as a blast overloads the ear: more weight, less peak.
+        out[i] = float(std::tanh(2.0 * (0.7 * thump + 1.5 * blast + low + tick)) * attack);
     }
+    // The overdriven blast is full of edges the encoder would ring on; the
+    // ear wants its weight, not its fizz above 8 kHz.
+    svf smooth;
+    smooth.tune(8000.0, 0.6);
+    for (float& v : out)
+        v = float(smooth.low(v));
     addRoom(out, 0.5, 0.5, 0.6f);
     fadeOut(out, 0.3);
-    normalise(out, -1.5);
+    // Coding the first crack adds up to 2 dB of peak.
+    normalise(out, -4.0);
     return out;
 }
 

@@ -221,7 +221,7 @@ void sawbass(const context& c, std::vector<float>& out)
         double x = 0.5 * (blepSaw(p1, d1) + blepSaw(p2, d2)) + 0.6 * sineTurns(ps);
         p1 += d1;
         p2 += d2;
-        ps += d1 * 0.5;
+        ps += d1;
         out[i] = float(lp.low(x) * env * c.amp);
     }
 }
@@ -280,10 +280,10 @@ void kick(const context& c, std::vector<float>& out)
         double t = double(i) / sampleRate;
         double f = 44.0 + 95.0 * std::exp(-t / 0.035);
         ph += f / sampleRate;
-        double body = sineTurns(ph) * std::exp(-t / 0.3) * std::min(1.0, t / 0.001);
+        double body = sineTurns(ph) * std::exp(-t / 0.3);
         double click = lp.low(c.rng.bipolar()) * std::exp(-t / 0.004) * 0.4;
-        double tail = 1.0 - smoothStep((t - 0.5) / 0.05);
-        out[i] = float(std::tanh(1.4 * (body + click)) * tail * c.amp);
+        double edges = std::min(1.0, t / 0.0008) * (1.0 - smoothStep((t - 0.5) / 0.05));
+        out[i] = float(std::tanh(1.4 * (body + click)) * edges * c.amp);
     }
 }
 

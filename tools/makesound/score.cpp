@@ -394,6 +394,9 @@ bool readScore(const std::string& path, score& out, std::string& error)
             instrumentDef& ins = out.instruments[iit->second];
             layoutState& state = states[iit->second];
             const double baseVelocity = ins.get("vel", 0.8);
+            // Groove: notes on the beat a little heavier, the ones between lighter.
+            const double groove = ins.get("groove", 0.0);
+            const int stepsPerBar = meter * stepsPerBeat;
             const int centre = int(ins.get("center", 60));
             const int octave = int(ins.get("octave", 2));
             int s = 0;
@@ -412,6 +415,13 @@ bool readScore(const std::string& path, score& out, std::string& error)
                         ins.notes[idx].length += end - begin;
                 } else {
                     double velocity = baseVelocity;
+                    if (s % stepsPerBar == 0)
+                        velocity *= 1.0 + groove;
+                    else if (s % stepsPerBeat == 0)
+                        velocity *= 1.0 + 0.5 * groove;
+                    else if (s % 2 == 1)
+                        velocity *= 1.0 - 0.5 * groove;
+                    velocity = std::min(1.0, velocity);
                     int shift = 0;
                     while (!body.empty() && std::string("!?^_").find(body.back()) != std::string::npos) {
                         char m = body.back();

@@ -60,13 +60,18 @@ bool renderScore(const score& piece, std::vector<float>& stereo, std::string& er
             float gr = float(volume * std::sin(angle) * std::sqrt(2.0));
             float gRev = float(volume * toReverb), gDel = float(volume * toDelay);
             size_t at = size_t(e.start * sampleRate);
-            size_t count = std::min(note.size(), frames > at ? frames - at : 0);
+            // In a loop a note still ringing at the end goes on over the start,
+            // where the next round would have it; otherwise the tail is cut.
+            size_t count = piece.loop ? note.size() : std::min(note.size(), frames > at ? frames - at : 0);
             for (size_t i = 0; i < count; ++i) {
+                size_t k = at + i;
+                if (piece.loop && k >= loopFrames)
+                    k %= loopFrames;
                 float s = note[i];
-                left[at + i] += s * gl;
-                right[at + i] += s * gr;
-                reverbSend[at + i] += s * gRev;
-                delaySend[at + i] += s * gDel;
+                left[k] += s * gl;
+                right[k] += s * gr;
+                reverbSend[k] += s * gRev;
+                delaySend[k] += s * gDel;
             }
         }
     }
@@ -77,7 +82,8 @@ bool renderScore(const score& piece, std::vector<float>& stereo, std::string& er
 
     size_t outFrames = frames;
     if (piece.loop) {
-        // What rings past the loop's end sounds over its start when it repeats.
+        // The echoes and reverb of the last bars sound over the first ones
+        // when the piece repeats.
         for (size_t i = loopFrames; i < frames && loopFrames > 0; ++i) {
             left[i % loopFrames] += left[i];
             right[i % loopFrames] += right[i];
