@@ -62,13 +62,15 @@ void replay::deliverKeys(const std::vector<sf::Keyboard::Key>& held)
     }
 }
 
-void replay::runFrame()
+void replay::runFrame(const std::function<void()>& beforeDisplay)
 {
     deliverKeys(m_script.keysAt(m_frame));
     m_inFrame = true;
     m_level.step();
     m_level.draw();
     m_inFrame = false;
+    if (beforeDisplay)
+        beforeDisplay();
     screen.display();
     ++m_frame;
 }

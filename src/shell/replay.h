@@ -22,8 +22,9 @@ public:
     replay(const replay&) = delete;
     replay& operator=(const replay&) = delete;
 
-    // Plays one frame.
-    void runFrame();
+    // Plays one frame. beforeDisplay, when given, runs once the frame is drawn
+    // and before it is displayed (where a screenshot reads the window).
+    void runFrame(const std::function<void()>& beforeDisplay = {});
     // Frames played so far.
     long frame() const { return m_frame; }
     // A flag that ends the attempt is set: finished, restart or quit.

@@ -1,0 +1,43 @@
+// pellomir-sim --shot under a display: the frames asked for are saved as the
+// window showed them.
+
+#include "support_headless.h"
+#include "support_simTool.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SimShot, SavesEveryFrameAskedFor)
+{
+    std::string first = writeTempFile("", "shot") + ".png", later = writeTempFile("", "shot") + ".png";
+    toolRun r = runSimTool("--shot 1:'" + first + "' --shot 40:'" + later + "' '" + fixture("render_all.lvl") + "'");
+    EXPECT_EQ(r.status, 0) << r.errors;
+    // The run went on to the last frame asked for.
+    EXPECT_EQ(r.output.rfind("{\"frame\":40,", 0), 0u) << r.output.substr(0, 80);
+    sf::Image a, b;
+    ASSERT_TRUE(a.loadFromFile(first));
+    ASSERT_TRUE(b.loadFromFile(later));
+    EXPECT_EQ(a.getSize(), sf::Vector2u(640, 480));
+    // The hearts of the hero under control sit along the bottom left.
+    EXPECT_NE(a.getPixel(20, 466), a.getPixel(20, 440));
+    // Things moved between the two frames (the platform, the tweezers).
+    int differing = 0;
+    for (unsigned y = 0; y < 480; y += 4)
+        for (unsigned x = 0; x < 640; x += 4)
+            differing += a.getPixel(x, y) != b.getPixel(x, y);
+    EXPECT_GT(differing, 100);
+}
+
+TEST(SimShot, ReportsShotsAfterTheLevelEnded)
+{
+    // The hero stands in the exit: the level ends in frame 1.
+    std::string level = writeTempFile("v 0 0 640 480\nb 0 448 640 32\nh 64 418\ne 60 400 40 48\n");
+    std::string file = writeTempFile("", "shot") + ".png";
+    toolRun r = runSimTool("--shot 5:'" + file + "' '" + level + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.errors.find("ended before frame 5"), std::string::npos) << r.errors;
+}
+
+} // namespace
