@@ -15,12 +15,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
 namespace {
 
-const char* const bossLevel = PELLOMIR_FIXTURES "/scripted_boss.lvl";
+// The game's boss level when run from the game folder, else the test fixture.
+std::string bossLevel()
+{
+    const char* const shipped = "lvl/LevelArbreBoss";
+    return std::ifstream(shipped).good() ? shipped : PELLOMIR_FIXTURES "/scripted_boss.lvl";
+}
 
 void openScreen()
 {
@@ -42,7 +48,7 @@ void openScreen()
 std::unique_ptr<level> levelBeforeBurst()
 {
     auto lvl = std::make_unique<level>();
-    lvl->loadFromFile(bossLevel);
+    lvl->loadFromFile(bossLevel());
     for (bouton& b : lvl->boutons)
         b.value = b.positions - 1;
     for (special& event : lvl->specials)
