@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class Devices : public ::testing::Test {
@@ -108,9 +110,13 @@ TEST_F(Devices, AcceleratorAddsThenMultiplies)
 
 TEST_F(Devices, HugeAcceleratorsDoNotHangTheGame)
 {
-    auto l = levelFromText(floorLine + "h 100 170\naccelerateur 0 0 400 400 0 0 1e30\n");
+    // Two zones that multiply by 1e30: speeds overflow to infinity, and
+    // infinity times the 0 of a still axis is not a number.
+    auto l = levelFromText(floorLine + "h 100 170\naccelerateur 0 0 400 400 1 0 1e30\n"
+                                       "accelerateur 0 0 400 400 0 0 1e30\n");
     stepFrames(*l, 40);
-    SUCCEED() << "speeds may become infinite or NaN; stepping goes on";
+    EXPECT_EQ(l->frameCount, 40);
+    EXPECT_FALSE(l->heroes[0].x < 1e20f) << "flung far away, or nowhere";
 }
 
 TEST_F(Devices, TeleportersMoveAgainInTheSamePassOnlyWhenLaterInTheList)

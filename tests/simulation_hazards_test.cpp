@@ -254,11 +254,21 @@ TEST_F(Hazards, ArrowBackingOutThroughAHeroTakesThousandsOfTries)
 
 TEST_F(Hazards, ArrowThatCannotBackOutStillEnds)
 {
-    // An arrow with no speed inside a block: the back-out loop gives up.
-    auto l = levelFromText("b 0 0 400 400\n");
-    l->arrows.emplace_front(200.f, 200.f, 0.5f, 0.f);
-    l->step();
-    EXPECT_TRUE(l->arrows.front().stuck);
+    // Inside a wall two million pixels wide, backing out by 0.05 a try would
+    // take 20 million tries; an arrow with no speed would never get out.
+    struct stuckCase {
+        float vx;
+        float vy;
+    };
+    for (stuckCase c : {stuckCase{0.5f, 0.f}, stuckCase{0.f, 0.f}}) {
+        auto l = levelFromText("b -1000000 -1000000 2000000 2000000\n");
+        l->arrows.emplace_front(200.f, 200.f, c.vx, c.vy);
+        l->step();
+        const arrow& a = l->arrows.front();
+        EXPECT_TRUE(a.stuck);
+        EXPECT_EQ(a.vx, 0.f);
+        EXPECT_TRUE(std::isfinite(a.x));
+    }
 }
 
 } // namespace
