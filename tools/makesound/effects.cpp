@@ -285,9 +285,11 @@ std::vector<float> bossSound(int pattern)
     const size_t n = frames(call.seconds + 0.6);
     noiseSource rng(0x7EE0 + uint64_t(pattern));
     std::vector<float> out(n, 0.0f);
-    svf f1, f2, f3, creak;
+    svf f1, f2, f3, creak, grain;
     creak.tune(180.0, 0.7);
-    double ph = 0.0, sub = 0.0, jitter = 0.0;
+    // The trunk's ring, struck by every tick of the creak.
+    grain.tune(430.0 + 60.0 * pattern, 7.0);
+    double ph = 0.0, sub = 0.0, jitter = 0.0, creakPhase = 0.0;
     // A tree's voice: a huge throat, so every formant sits lower than a man's.
     const double body = 0.78;
     for (size_t i = 0; i < n; ++i) {
@@ -310,9 +312,17 @@ std::vector<float> bossSound(int pattern)
         double air = 0.35 * rng.bipolar();
         double voice =
             f1.band(source + air) + 0.6 * f2.band(source + air) + 0.3 * f3.band(source + air) + 0.05 * source;
-        double wood = creak.low(rng.bipolar()) * 1.5;
+        // Wood under strain: stick-slip ticks at a wandering rate, under the voice.
+        creakPhase += (16.0 + 10.0 * std::sin(twoPi * 0.6 * t + pattern)) / sampleRate;
+        double tick = 0.0;
+        if (creakPhase >= 1.0) {
+            creakPhase -= 1.0;
+            tick = 30.0 * (0.4 + 0.6 * rng.uniform());
+        }
         double amp = t < call.seconds ? call.loudness(u) : 0.0;
-        out[i] = float((voice + wood) * amp);
+        double strain = t < call.seconds ? smoothStep(t / 0.05) * (1.0 - smoothStep((u - 0.75) / 0.25)) : 0.0;
+        double wood = creak.low(rng.bipolar()) * 1.5 * amp + grain.band(tick) * (0.3 + 0.7 * amp) * strain;
+        out[i] = float(voice * amp + wood);
     }
     addRoom(out, 0.85, 0.4, 0.9f);
     fadeOut(out, 0.25);

@@ -165,10 +165,12 @@ void keys(const context& c, std::vector<float>& out)
     }
 }
 
-// FM bell or celesta: inharmonic modulator, rings on after the key is let go.
+// FM bell or celesta that rings on after the key is let go. An even ratio
+// keeps the partials on the note's harmonics (a half-integer one would make
+// the ear hear it an octave low); one bar-like partial at 2.76 adds the metal.
 void bell(const context& c, std::vector<float>& out)
 {
-    const double decay = c.p("decay", 2.5), ratio = c.p("ratio", 3.5), bright = c.p("bright", 2.0);
+    const double decay = c.p("decay", 2.5), ratio = c.p("ratio", 4.0), bright = c.p("bright", 2.0);
     const double ring = std::max(c.held, decay * 4.0);
     out.assign(samplesFor(ring), 0.0f);
     double pc = 0.0, pm = 0.0, p2 = 0.0;
