@@ -30,6 +30,20 @@ TEST(SimShot, SavesEveryFrameAskedFor)
     EXPECT_GT(differing, 100);
 }
 
+TEST(SimShot, PlaysExactlyAsTheHeadlessRun)
+{
+    // Keys held from the first frame: the real window's own start-up events
+    // (a focus loss among them) must not drop them.
+    std::string script = writeTempFile("12 Right\n6 Right Up\n20 Left\n", "script");
+    std::string level = "'" + fixture("render_all.lvl") + "'";
+    toolRun headless = runSimTool("--trace --input '" + script + "' " + level);
+    toolRun real = runSimTool("--trace --input '" + script + "' --shot 38:'" + writeTempFile("", "shot") +
+                              ".png' " + level);
+    EXPECT_EQ(real.status, 0) << real.errors;
+    ASSERT_FALSE(headless.output.empty());
+    EXPECT_EQ(real.output, headless.output);
+}
+
 TEST(SimShot, ReportsShotsAfterTheLevelEnded)
 {
     // The hero stands in the exit: the level ends in frame 1.

@@ -78,6 +78,23 @@ bool readShot(const std::string& text, options& o, std::string& error)
     return true;
 }
 
+// A new real window receives a few events of its own (focus, size, mouse).
+// A focus loss clears the held keys, so these are taken before the script
+// starts: otherwise a key pressed in frame 1 would be lost and the run would
+// differ from the headless one.
+void settleWindow()
+{
+    sf::Event event;
+    for (int round = 0, quiet = 0; round < 50 && quiet < 3; ++round) {
+        screen.display();
+        sf::sleep(sf::milliseconds(10));
+        bool any = false;
+        while (screen.pollEvent(event))
+            any = true;
+        quiet = any ? 0 : quiet + 1;
+    }
+}
+
 // Saves what has been drawn into the window so far.
 bool saveShot(const std::string& file)
 {
@@ -167,6 +184,9 @@ int main(int argc, char** argv)
     initRessource();
     screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Titlebar | sf::Style::Close,
                   sf::ContextSettings(24, 8, 0));
+
+    if (shooting)
+        settleWindow();
 
     long frames = o.frames >= 0 ? o.frames : script.frames();
     // The run goes on at least to the last frame asked for.
