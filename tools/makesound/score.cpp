@@ -19,6 +19,7 @@ struct patternDef {
     std::string name;
     int bars = 1;
     double tempoFrom = 0.0, tempoTo = 0.0;
+    double dynamics = 1.0; // every velocity of the pattern is scaled by it
     int line = 0;
     std::vector<std::pair<std::string, std::vector<std::string>>> tracks; // in file order, same name joined
 };
@@ -315,6 +316,8 @@ bool readScore(const std::string& path, score& out, std::string& error)
                 return fail("bad setting '" + bad + "'");
             if (extra.count("tempo"))
                 p.tempoFrom = p.tempoTo = extra["tempo"];
+            if (extra.count("dyn"))
+                p.dynamics = extra["dyn"];
             if (extra.count("to"))
                 p.tempoTo = extra["to"];
             patterns[p.name] = p;
@@ -414,7 +417,7 @@ bool readScore(const std::string& path, score& out, std::string& error)
                     for (size_t idx : state.lastNotes)
                         ins.notes[idx].length += end - begin;
                 } else {
-                    double velocity = baseVelocity;
+                    double velocity = baseVelocity * p.dynamics;
                     if (s % stepsPerBar == 0)
                         velocity *= 1.0 + groove;
                     else if (s % stepsPerBeat == 0)
