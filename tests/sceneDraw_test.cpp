@@ -99,12 +99,16 @@ TEST_F(SceneDrawTest, RegionOfOneViewPinsTheCamera)
 
 TEST_F(SceneDrawTest, WithoutHeroesTheCameraStays)
 {
-    auto scene = load("v 0 0 3000 3000\n");
+    auto scene = load("v 0 0 3000 3000\ni 700 500 32 32\nl 700 600 0 700 650 0 0\n");
     scene->cameraX = 777;
     scene->view.setCenter(777.f, 555.f);
+    std::size_t before = screen.drawCalls();
     scene->draw();
     EXPECT_EQ(scene->cameraX, 777);
     EXPECT_EQ(screen.getView().getCenter(), sf::Vector2f(777.f, 555.f));
+    // No invisible block and no hearts; the turret, its support line, its
+    // beam and its glow are still drawn.
+    EXPECT_EQ(screen.drawCalls() - before, 4u);
 }
 
 TEST_F(SceneDrawTest, OneHeartPerLifePoint)
