@@ -3,6 +3,9 @@
 #include "gameWindow.h"
 
 #include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
 
 #include <memory>
 #include <string>
@@ -28,6 +31,37 @@ picture img_frenchFlag, img_englishFlag, img_deutschFlag;
 picture img_decorLampe, img_decorSpace, img_decorDirectionnelles, img_decorPilier;
 picture img_decorPlateforme6432, img_decorPlateforme9632, img_decorGlass;
 picture img_decorSupport, img_pipe, img_decorNoisette, img_tuyau;
+
+namespace {
+
+// A machine with no sound card and no sound server: OpenAL's usual drivers
+// fail and the music threads spin on errors until the game crawls. Its null
+// driver plays into nothing instead. This must be decided before the first
+// sound object opens the audio device, hence before the buffers below.
+bool hasSoundOutput()
+{
+    struct stat info;
+    if (::stat("/dev/snd", &info) == 0 || std::getenv("PULSE_SERVER"))
+        return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime)
+        return false;
+    for (const char* socket : {"/pulse/native", "/pipewire-0"})
+        if (::stat((std::string(runtime) + socket).c_str(), &info) == 0)
+            return true;
+    return false;
+}
+
+struct silentWithoutSoundOutput {
+    silentWithoutSoundOutput()
+    {
+        if (!std::getenv("ALSOFT_DRIVERS") && !hasSoundOutput())
+            ::setenv("ALSOFT_DRIVERS", "null", 1);
+    }
+};
+const silentWithoutSoundOutput silentGuard;
+
+} // namespace
 
 sf::SoundBuffer SB_electricity, SB_explosion, SB_arrowLauncher;
 sf::SoundBuffer SB_boss[4];
