@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 const sf::Color colorNonSelected(200, 200, 100, 255);
 
