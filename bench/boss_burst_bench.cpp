@@ -84,7 +84,8 @@ void burstFrame(benchmark::State& state, bool drawing)
     state.counters["particles"] = double(particles);
 }
 
-// The burst frame and the 150 after it, timed per frame.
+// The burst frame and the 150 after it; "frame" is the wall time of one of
+// them (the software renderer works on threads of its own).
 void burstAndAfter(benchmark::State& state, bool drawing)
 {
     openScreen();
@@ -109,9 +110,9 @@ void BM_BossBurst150StepAndDraw(benchmark::State& state) { burstAndAfter(state, 
 
 } // namespace
 
-BENCHMARK(BM_BossBurstStep)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BossBurstStepAndDraw)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BossBurst150Step)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BossBurst150StepAndDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BossBurstStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BossBurstStepAndDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BossBurst150Step)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BossBurst150StepAndDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
