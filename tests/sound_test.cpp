@@ -151,17 +151,55 @@ TEST(Sound, TheCountdownBeepIsOverBeforeTheNextOne)
     EXPECT_LT(beep.getDuration().asSeconds(), 5.0f / 30.0f);
 }
 
-TEST(Sound, TheFourBossCallsDiffer)
+// A coarse picture of a sound: energy in eight low bands (where the tree's
+// voice and its pitch contour live) at ten moments, in dB.
+std::vector<double> fingerprint(const sf::SoundBuffer& b)
 {
-    std::vector<std::vector<sf::Int16>> calls;
+    const sf::Int16* s = b.getSamples();
+    const size_t n = size_t(b.getSampleCount()), window = 4096;
+    const double bands[] = {55, 80, 110, 160, 250, 400, 650, 1000};
+    const double pi = 3.14159265358979;
+    std::vector<double> print;
+    if (n < window)
+        return print;
+    for (int moment = 0; moment < 10; ++moment) {
+        size_t from = (n - window) * size_t(moment) / 9;
+        for (double centre : bands) {
+            double power = 0.0;
+            for (double spread : {0.84, 0.92, 1.0, 1.08, 1.16}) {
+                double c = 2.0 * std::cos(2.0 * pi * centre * spread / b.getSampleRate()), q1 = 0.0, q2 = 0.0;
+                for (size_t i = 0; i < window; ++i) {
+                    double hann = 0.5 - 0.5 * std::cos(2.0 * pi * double(i) / window);
+                    double q0 = c * q1 - q2 + s[from + i] / 32768.0 * hann;
+                    q2 = q1;
+                    q1 = q0;
+                }
+                power += q1 * q1 + q2 * q2 - c * q1 * q2;
+            }
+            print.push_back(10.0 * std::log10(power + 1e-9));
+        }
+    }
+    return print;
+}
+
+TEST(Sound, TheFourBossCallsSoundDifferent)
+{
+    // Two renderings of one call that differ only in their noise lie about
+    // 2.5 dB apart on this measure; the four calls must be clearly further.
+    std::vector<std::vector<double>> prints;
     for (int p = 1; p <= 4; ++p) {
         sf::SoundBuffer b;
         ASSERT_TRUE(b.loadFromFile(gameFile("snd/bossSound" + std::to_string(p) + ".ogg")));
-        calls.emplace_back(b.getSamples(), b.getSamples() + b.getSampleCount());
+        prints.push_back(fingerprint(b));
+        ASSERT_FALSE(prints.back().empty());
     }
-    for (size_t a = 0; a < calls.size(); ++a)
-        for (size_t b = a + 1; b < calls.size(); ++b)
-            EXPECT_NE(calls[a], calls[b]) << "calls " << a + 1 << " and " << b + 1;
+    for (size_t a = 0; a < prints.size(); ++a)
+        for (size_t b = a + 1; b < prints.size(); ++b) {
+            double distance = 0.0;
+            for (size_t i = 0; i < prints[a].size(); ++i)
+                distance += std::fabs(prints[a][i] - prints[b][i]);
+            EXPECT_GT(distance / double(prints[a].size()), 4.0) << "calls " << a + 1 << " and " << b + 1;
+        }
 }
 
 struct trackDesign {

@@ -247,7 +247,7 @@ double fallingPitch(double u)
 }
 double hornPitch(double u)
 {
-    return 61.7 * std::pow(92.5 / 61.7, smoothStep((u - 0.38) / 0.08));
+    return 82.4 * std::pow(123.5 / 82.4, smoothStep((u - 0.38) / 0.08));
 }
 double hornLoudness(double u)
 {
@@ -278,7 +278,7 @@ std::vector<float> bossSound(int pattern)
     static const callShape calls[4] = {
         {1.5, vowelU, vowelA, 0.15, 0.25, risingPitch, swell},
         {1.5, vowelA, vowelO, 0.6, 0.1, fallingPitch, swell},
-        {1.7, vowelO, vowelA, 0.1, 0.2, hornPitch, hornLoudness},
+        {1.7, vowelO, vowelA, 0.05, 0.2, hornPitch, hornLoudness},
         {1.7, vowelU, vowelM, 0.35, 0.0, pulsePitch, pulseLoudness},
     };
     const callShape& call = calls[std::clamp(pattern, 0, 3)];
