@@ -2,8 +2,9 @@
 
 #include "gameWindow.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 #include <unistd.h>
 
 void useHeadlessScreen()
@@ -21,12 +22,37 @@ std::string fixture(const std::string& name)
     return std::string(PELLOMIR_FIXTURES) + "/" + name;
 }
 
+namespace {
+
+pid_t scratchOwner = 0;
+
+// A fresh folder per test process, removed when that process ends (not when a
+// forked child of it exits). Made with mkdtemp: a folder named after the
+// process id could be left over from an earlier test process with the same id.
+const std::string& scratchFolder()
+{
+    static const std::string folder = [] {
+        char name[] = "/tmp/pellomir-test-XXXXXX";
+        if (!::mkdtemp(name))
+            return std::string("/tmp");
+        scratchOwner = ::getpid();
+        std::atexit([] {
+            if (::getpid() == scratchOwner) {
+                std::error_code ignored;
+                std::filesystem::remove_all(scratchFolder(), ignored);
+            }
+        });
+        return std::string(name);
+    }();
+    return folder;
+}
+
+} // namespace
+
 std::string writeTempFile(const std::string& text, const std::string& name)
 {
     static int counter = 0;
-    std::string dir = "/tmp/pellomir-test-" + std::to_string(getpid());
-    ::mkdir(dir.c_str(), 0700);
-    std::string path = dir + "/" + name + std::to_string(counter++);
+    std::string path = scratchFolder() + "/" + name + std::to_string(counter++);
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
