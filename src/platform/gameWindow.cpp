@@ -53,6 +53,12 @@ bool gameWindow::pollEvent(sf::Event& event)
         track(event);
         return true;
     }
+    if (m_window && m_scriptedInput) {
+        sf::Event ignored;
+        while (m_window->pollEvent(ignored)) {
+        }
+        return false;
+    }
     if (m_window && m_window->pollEvent(event)) {
         track(event);
         return true;

@@ -30,6 +30,10 @@ public:
     // created. The real backend is the default.
     void useHeadless() { m_headless = true; }
     bool headless() const { return m_headless; }
+    // Scripted runs on a real window (screenshots): the window's own events
+    // (focus changes, mouse, keys) are taken and dropped, so only pushed
+    // events count and the run plays exactly as it does headless.
+    void useScriptedInput() { m_scriptedInput = true; }
 
     // Opens (or re-opens) the window. Under the headless backend only the size
     // and the default view are remembered.
@@ -77,6 +81,7 @@ private:
     void track(const sf::Event& event);
 
     bool m_headless = false;
+    bool m_scriptedInput = false;
     std::unique_ptr<sf::RenderWindow> m_window;
     std::deque<sf::Event> m_queue;
     bool m_keys[sf::Keyboard::KeyCount] = {};

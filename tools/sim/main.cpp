@@ -78,23 +78,6 @@ bool readShot(const std::string& text, options& o, std::string& error)
     return true;
 }
 
-// A new real window receives a few events of its own (focus, size, mouse).
-// A focus loss clears the held keys, so these are taken before the script
-// starts: otherwise a key pressed in frame 1 would be lost and the run would
-// differ from the headless one.
-void settleWindow()
-{
-    sf::Event event;
-    for (int round = 0, quiet = 0; round < 50 && quiet < 3; ++round) {
-        screen.display();
-        sf::sleep(sf::milliseconds(10));
-        bool any = false;
-        while (screen.pollEvent(event))
-            any = true;
-        quiet = any ? 0 : quiet + 1;
-    }
-}
-
 // Saves what has been drawn into the window so far.
 bool saveShot(const std::string& file)
 {
@@ -186,7 +169,7 @@ int main(int argc, char** argv)
                   sf::ContextSettings(24, 8, 0));
 
     if (shooting)
-        settleWindow();
+        screen.useScriptedInput();
 
     long frames = o.frames >= 0 ? o.frames : script.frames();
     // The run goes on at least to the last frame asked for.
