@@ -8,10 +8,12 @@
 
 #include "gameWindow.h"
 #include "inputScript.h"
+#include "lang.h"
 #include "levelTrace.h"
 #include "niveau.h"
 #include "replay.h"
 #include "ressource.h"
+#include "sauvegarde.h"
 
 #include <unistd.h>
 
@@ -165,6 +167,9 @@ int main(int argc, char** argv)
     if (!shooting)
         screen.useHeadless();
     initRessource();
+    // Texts in the saved language, as in the game, so that panels and the
+    // ending show their lines in screenshots.
+    loadLanguage(sauvegarde("sav/language").getLevel("language"));
     screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Titlebar | sf::Style::Close,
                   sf::ContextSettings(24, 8, 0));
 
