@@ -2,6 +2,7 @@
 
 #include "collision.h"
 #include "gameWindow.h"
+#include "levelFile.h"
 #include "ressource.h"
 #include "sceneDraw.h"
 #include "spriteBatch.h"
@@ -142,7 +143,7 @@ void level::draw()
         c.draw();
         if (c.active)
             for (int k = 0; k < 6; ++k)
-                particules.push_front(particuleCloneur(c.x + std::rand() % 32, c.y + 32));
+                particules.push_front(particuleCloneur(truncToInt(double(c.x) + std::rand() % 32), truncToInt(double(c.y) + 32)));
     }
     {
         // Particles come in thousands (the boss tree's burst): consecutive ones

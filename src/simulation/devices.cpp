@@ -4,6 +4,7 @@
 #include "phases.h"
 
 #include "collision.h"
+#include "levelFile.h"
 #include "niveau.h"
 
 #include <cmath>
@@ -69,7 +70,7 @@ void stepCloners(level& l)
         if (!c.active)
             continue;
         // The pad's centre must be within the hero's box shrunk by 8 pixels.
-        point centre(float(c.x + 16), float(c.y + 16));
+        point centre(float(c.x) + 16.f, float(c.y) + 16.f);
         for (std::size_t i = 0; i < l.heroes.size(); ++i) {
             if (!isCollision(l.heroes[i].rect.increase(-8.f, -8.f), centre))
                 continue;
@@ -77,7 +78,8 @@ void stepCloners(level& l)
             l.heroes.emplace_back(float(c.cloneX), float(c.cloneY));
             ++l.heroCount;
             for (int n = 0; n < cloneSparks; ++n)
-                l.particules.push_front(particuleCloneur(c.cloneX + std::rand() % 32, c.cloneY + 32));
+                l.particules.push_front(
+                    particuleCloneur(truncToInt(double(c.cloneX) + std::rand() % 32), truncToInt(double(c.cloneY) + 32)));
             break;
         }
     }

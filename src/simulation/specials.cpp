@@ -31,7 +31,7 @@ void holeExit(level& lvl, special& event)
     hero& first = lvl.heroes.front();
     int hx = truncToInt(first.x), hy = truncToInt(first.y);
     if (v[1] == 0) {
-        long long dx = holeX - hx, dy = holeY - hy;
+        long long dx = (long long)holeX - hx, dy = (long long)holeY - hy;
         if (dx * dx + dy * dy <= holeReach) {
             ++v[0];
             if (v[0] > holeWait) {

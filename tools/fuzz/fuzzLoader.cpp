@@ -16,6 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ready) {
         screen.useHeadless();
         screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Close, sf::ContextSettings());
+        // Text panels wait for the player: page them through as the
+        // headless runner does, with a Space press at every display.
+        screen.onDisplay = [] {
+            sf::Event press;
+            press.type = sf::Event::KeyPressed;
+            press.key = {sf::Keyboard::Space, false, false, false, false};
+            sf::Event release = press;
+            release.type = sf::Event::KeyReleased;
+            screen.pushEvent(press);
+            screen.pushEvent(release);
+        };
         ready = true;
     }
     if (FILE* file = std::fopen(path.c_str(), "wb")) {
