@@ -296,7 +296,7 @@ void snare(const context& c, std::vector<float>& out)
     double ph = 0.0;
     svf hp, lp;
     hp.tune(1500.0, 0.7);
-    lp.tune(9000.0, 0.7);
+    lp.tune(6000.0, 0.7);
     for (size_t i = 0; i < out.size(); ++i) {
         double t = double(i) / sampleRate;
         double tone = sineTurns(ph) * std::exp(-t / 0.06) * 0.55;
