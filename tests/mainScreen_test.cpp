@@ -16,19 +16,6 @@
 
 namespace {
 
-std::string bytesOf(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream all;
-    all << file.rdbuf();
-    return all.str();
-}
-
-void writeFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // A game folder with the three translation files and both saves, made the
 // working directory for the test.
 class ProfileScreen : public ::testing::Test {

@@ -19,14 +19,6 @@
 
 namespace {
 
-std::string bytesOf(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream all;
-    all << file.rdbuf();
-    return all.str();
-}
-
 // A fresh empty folder for one save file.
 std::string freshFolder()
 {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 void useHeadlessScreen()
@@ -55,4 +56,17 @@ std::string writeTempFile(const std::string& text, const std::string& name)
     std::string path = scratchFolder() + "/" + name + std::to_string(counter++);
     std::ofstream(path, std::ios::binary) << text;
     return path;
+}
+
+std::string bytesOf(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream all;
+    all << file.rdbuf();
+    return all.str();
+}
+
+void writeFile(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
 }

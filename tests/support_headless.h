@@ -12,3 +12,9 @@ std::string fixture(const std::string& name);
 
 // Writes text to a fresh temporary file and returns its path.
 std::string writeTempFile(const std::string& text, const std::string& name = "level");
+
+// The whole content of a file, as bytes ("" when it cannot be read).
+std::string bytesOf(const std::string& path);
+
+// Writes text to the file, replacing it.
+void writeFile(const std::string& path, const std::string& text);

@@ -7,10 +7,8 @@ rectangle pixelBox(double x, double y, double w, double h)
     return rectangle(float(x), float(x + w - 1), float(y), float(y + h - 1));
 }
 
-block::block(int x, int y, int w, int h) : rect(pixelBox(x, y, w, h))
+void chooseTiling(sf::Sprite& sprite, int w, int h, bool& tiled, int& tilesX, int& tilesY)
 {
-    setImage(sprite, img_block1);
-    sprite.setPosition(float(x), float(y));
     if (w == 32 && h == 32) {
         tiled = false;
     } else if (w % 32 == 0 && h % 32 == 0) {
@@ -20,6 +18,13 @@ block::block(int x, int y, int w, int h) : rect(pixelBox(x, y, w, h))
     } else {
         sprite.setScale((float(w) - 1.f) / 31.f, (float(h) - 1.f) / 31.f);
     }
+}
+
+block::block(int x, int y, int w, int h) : rect(pixelBox(x, y, w, h))
+{
+    setImage(sprite, img_block1);
+    sprite.setPosition(float(x), float(y));
+    chooseTiling(sprite, w, h, tiled, tilesX, tilesY);
 }
 
 block::block(int x, int y, int w, int h, bool) : rect(pixelBox(x, y, w, h)), visible(false)

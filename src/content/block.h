@@ -26,6 +26,11 @@ public:
     virtual void draw();
 };
 
+// How a drawn block or moving platform of w x h pixels is drawn: one tile at
+// 32 x 32, a grid of tiles when both sides are multiples of 32, otherwise one
+// tile stretched over the box.
+void chooseTiling(sf::Sprite& sprite, int w, int h, bool& tiled, int& tilesX, int& tilesY);
+
 // Inclusive pixel box from (x, y) of size w x h: x to x + w - 1. Done in double
 // so that absurd sizes in a level file cannot overflow.
 rectangle pixelBox(double x, double y, double w, double h);

@@ -1,5 +1,6 @@
 #include "movingBlock.h"
 
+#include "block.h"
 #include "ressource.h"
 
 movingBlock::movingBlock(int x_, int y_, int w, int h, float vx_, float vy_)
@@ -8,13 +9,5 @@ movingBlock::movingBlock(int x_, int y_, int w, int h, float vx_, float vy_)
     rect = rectangle(x, x + width - 1.f, y, y + height - 1.f);
     setImage(sprite, img_block3);
     sprite.setPosition(x, y);
-    if (w == 32 && h == 32) {
-        tiled = false;
-    } else if (w % 32 == 0 && h % 32 == 0) {
-        tiled = true;
-        tilesX = w / 32;
-        tilesY = h / 32;
-    } else {
-        sprite.setScale((float(w) - 1.f) / 31.f, (float(h) - 1.f) / 31.f);
-    }
+    chooseTiling(sprite, w, h, tiled, tilesX, tilesY);
 }
