@@ -159,6 +159,20 @@ TEST_F(LaserTest, EndTouchingTwoMirrorsSplits)
     EXPECT_EQ(callsOf(scene, 300, 50, 270, 2), 2u + 2u * 2u);
 }
 
+TEST_F(LaserTest, MirrorsPiledOnOneSpotCannotMultiplyBeamsWithoutEnd)
+{
+    // Thirty copies of the two facing mirrors: every beam end touches thirty
+    // mirrors, which would give 30^9 beams; a turret's frame stops at 2,048.
+    level scene;
+    for (int k = 0; k < 30; ++k) {
+        scene.staticMiroirs.emplace_back(100, 0, 100, 400, 90, 0);
+        scene.staticMiroirs.emplace_back(500, 0, 500, 400, 510, 0);
+    }
+    EXPECT_EQ(callsOf(scene, 300, 200, 0, 10), std::size_t(2 * 2048));
+    // The budget is per call: the next turret (or frame) has its own.
+    EXPECT_EQ(callsOf(scene, 300, 200, 0, 2), std::size_t(2 * 31));
+}
+
 TEST_F(LaserTest, TurretBeamInDrawUsesThisFramesAngle)
 {
     std::string path = writeTempFile("v 0 0 2000 2000\n"

@@ -111,6 +111,9 @@ public:
     // One frame of drawing into the window (rendering/).
     void draw();
     void laser(int x, int y, int angle, int depth);
+    // One straight beam of a laser and its reflections, from the turret's
+    // budget of straight beams for this frame.
+    void laserBeam(int x, int y, int angle, int depth, int& beamsLeft);
     void draw_electricity(int x1, int y1, int x2, int y2);
 
     // Phase 22 of the step: every scripted event in list order, by its type

@@ -14,6 +14,12 @@ namespace {
 const sf::Color beamColour(50, 0, 0, 255);
 const sf::Color glowColour(10, 0, 0, 255);
 
+// A beam end on k mirrors at once splits into k beams, so mirrors piled on one
+// spot could make k^10 beams in a frame. Real levels trace a few dozen at most
+// (even a split into two at every one of the ten reflections is 1,023 beams);
+// past this many straight beams from one turret, no more are traced.
+const int maxBeamsPerLaser = 2048;
+
 // The mirror law for directions, 2m - a. Angles are not reduced to a range,
 // only kept inside the int range by whole turns.
 int reflect(int mirror, int angle)
@@ -49,8 +55,15 @@ sf::Vector2i traceBeam(const level& scene, int x, int y, int angle, std::vector<
 
 void level::laser(int x, int y, int angle, int depth)
 {
-    if (depth < 1)
+    int beamsLeft = maxBeamsPerLaser;
+    laserBeam(x, y, angle, depth, beamsLeft);
+}
+
+void level::laserBeam(int x, int y, int angle, int depth, int& beamsLeft)
+{
+    if (depth < 1 || beamsLeft < 1)
         return;
+    --beamsLeft;
     std::vector<sf::Vertex> beam;
     sf::Vector2i e = traceBeam(*this, x, y, angle, &beam);
     int ex = e.x, ey = e.y;
@@ -92,5 +105,5 @@ void level::laser(int x, int y, int angle, int depth)
     rectangle square(float(ex) - 5.f, float(ex) + 5.f, float(ey) - 5.f, float(ey) + 5.f);
     for (std::size_t i = 0; i < staticMiroirs.size(); ++i)
         if (isCollision(square, staticMiroirs[i].segment))
-            laser(ex, ey, reflect(staticMiroirs[i].angle, angle), depth - 1);
+            laserBeam(ex, ey, reflect(staticMiroirs[i].angle, angle), depth - 1, beamsLeft);
 }
