@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <mutex>
@@ -88,6 +89,9 @@ void makeMusic(const std::string& scoreDir, const std::string& outDir, const std
     std::vector<float> stereo;
     if (!renderScore(piece, stereo, error))
         return fail(name + ": " + error);
+    for (float v : stereo)
+        if (!std::isfinite(v))
+            return fail(name + ": the score drives an instrument out of range (samples not finite)");
     double gain = levelTo(stereo, musicRmsDb, musicCeilingDb);
     if (!writeOgg(outDir + "/" + name + ".ogg", stereo, 2))
         return fail("cannot write " + name + ".ogg");

@@ -48,7 +48,7 @@ bool parseNumber(const std::string& s, double& v)
     try {
         size_t used = 0;
         v = std::stod(s, &used);
-        return used == s.size();
+        return used == s.size() && std::isfinite(v);
     } catch (...) {
         return false;
     }
@@ -160,7 +160,7 @@ bool expandGroups(const std::vector<std::string>& in, size_t& pos, std::vector<s
             int times = 1;
             if (pos < in.size() && !in[pos].empty() && in[pos][0] == '*') {
                 double v = 0.0;
-                if (!parseNumber(in[pos].substr(1), v) || v < 1.0) {
+                if (!parseNumber(in[pos].substr(1), v) || v < 1.0 || v > 4096.0) {
                     error = "bad repeat count '" + in[pos] + "'";
                     return false;
                 }
@@ -215,7 +215,7 @@ bool splitDuration(const std::string& token, std::string& body, int& steps)
     if (star == std::string::npos)
         return true;
     double v = 0.0;
-    if (!parseNumber(token.substr(star + 1), v) || v < 1.0 || v != std::floor(v))
+    if (!parseNumber(token.substr(star + 1), v) || v < 1.0 || v > 65536.0 || v != std::floor(v))
         return false;
     steps = int(v);
     return true;
@@ -287,13 +287,13 @@ bool readScore(const std::string& path, score& out, std::string& error)
             out.title = trim(line.substr(5));
         } else if (key == "tempo" && w.size() == 2 && parseNumber(w[1], v) && v > 0.0) {
             tempo = v;
-        } else if (key == "meter" && w.size() == 2 && parseNumber(w[1], v) && v >= 1.0) {
+        } else if (key == "meter" && w.size() == 2 && parseNumber(w[1], v) && v >= 1.0 && v <= 64.0) {
             meter = int(v);
-        } else if (key == "steps" && w.size() == 2 && parseNumber(w[1], v) && v >= 1.0) {
+        } else if (key == "steps" && w.size() == 2 && parseNumber(w[1], v) && v >= 1.0 && v <= 64.0) {
             stepsPerBeat = int(v);
         } else if (key == "loop" && w.size() == 2) {
             out.loop = w[1] == "yes";
-        } else if (key == "tail" && w.size() == 2 && parseNumber(w[1], v) && v >= 0.0) {
+        } else if (key == "tail" && w.size() == 2 && parseNumber(w[1], v) && v >= 0.0 && v <= 60.0) {
             out.tail = v;
         } else if (key == "mix") {
             if (!parseParams(w, 1, out.params, bad))
@@ -304,8 +304,11 @@ bool readScore(const std::string& path, score& out, std::string& error)
             ins.kind = w[2];
             if (!parseParams(w, 3, ins.params, bad))
                 return fail("bad setting '" + bad + "'");
+            for (const instrumentDef& other : out.instruments)
+                if (other.name == ins.name)
+                    return fail("a second instrument called '" + ins.name + "'");
             out.instruments.push_back(ins);
-        } else if (key == "pattern" && w.size() >= 3 && parseNumber(w[2], v) && v >= 1.0) {
+        } else if (key == "pattern" && w.size() >= 3 && parseNumber(w[2], v) && v >= 1.0 && v <= 1024.0) {
             patternDef p;
             p.name = w[1];
             p.bars = int(v);
@@ -320,12 +323,16 @@ bool readScore(const std::string& path, score& out, std::string& error)
                 p.dynamics = extra["dyn"];
             if (extra.count("to"))
                 p.tempoTo = extra["to"];
+            if (p.tempoFrom <= 0.0 || p.tempoTo <= 0.0 || p.dynamics < 0.0)
+                return fail("a pattern needs a positive tempo and dyn");
+            if (patterns.count(p.name))
+                return fail("a second pattern called '" + p.name + "'");
             patterns[p.name] = p;
             current = &patterns[p.name];
         } else if (key == "song:" || key == "song") {
             std::string why;
             std::vector<std::string> names;
-            if (!tokenize(line.substr(line.find(' ')), names, why))
+            if (!tokenize(line.substr(key.size()), names, why))
                 return fail(why);
             song.insert(song.end(), names.begin(), names.end());
         } else {
