@@ -1,11 +1,11 @@
 #include "reverb.h"
 
 #include <cstddef>
-using std::size_t;
 
 namespace {
-// Mutually prime delay lengths at 44.1 kHz; the right side is 23 samples longer
-// so the two sides decorrelate into a wide image.
+// Delay lengths at 44.1 kHz spread so that their echoes seldom line up (the
+// classic Freeverb tuning); the right side is 23 samples longer, so the two
+// sides decorrelate into a wide image.
 const int combTuning[8] = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
 const int allpassTuning[4] = {556, 441, 341, 225};
 constexpr int stereoSpread = 23;

@@ -1,7 +1,7 @@
 #pragma once
 // A piece of music as the synthesiser plays it: instruments with their
 // settings, and every note laid out in seconds. Read from a text score (see
-// data/music/README for the notation).
+// README, "Sounds and music", for the notation).
 
 #include <map>
 #include <string>
