@@ -2,7 +2,10 @@
 
 #include "gameWindow.h"
 #include "lang.h"
+#include "levelFile.h"
 #include "ressource.h"
+
+#include <algorithm>
 
 int ydecal = 640;
 
@@ -130,8 +133,11 @@ void textpopup::drawAux(gameWindow& window, int page)
     const sf::Color dark(3, 3, 3, 255);
     const sf::Color light = sf::Color::White;
     const sf::View& view = window.getView();
-    int left = int(view.getCenter().x - view.getSize().x / 2.f);
-    int top = int(view.getCenter().y - view.getSize().y / 2.f);
+    // A camera at absurd coordinates (a hostile level) must not overflow the
+    // panel's arithmetic; no real level comes near a billion pixels.
+    const double limit = 1e9;
+    int left = truncToInt(std::clamp(double(view.getCenter().x - view.getSize().x / 2.f), -limit, limit));
+    int top = truncToInt(std::clamp(double(view.getCenter().y - view.getSize().y / 2.f), -limit, limit));
     int L = left + 128, R = left + 512;
     int T = top + ydecal + 96, B = top + ydecal + 480;
 
