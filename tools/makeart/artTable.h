@@ -12,6 +12,10 @@ struct artEntry {
     int width, height;  // pixels
     const char* layout; // what the game's drawing relies on
     std::function<void(canvas&)> paint;
+    // Scenery of a tree level: the level file whose undrawn solid blocks are
+    // painted over the picture, and the decor type that places the picture.
+    const char* level = nullptr;
+    int decorType = -1;
 };
 
 const std::vector<artEntry>& artTable();

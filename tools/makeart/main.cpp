@@ -1,9 +1,12 @@
 // makeart: paints every picture of the game into GAME_DIR/img.
 //
-//   makeart GAME_DIR [--stamp FILE] [--only NAME]
+//   makeart GAME_DIR [--levels DIR] [--stamp FILE] [--only NAME]
 //
-// The pictures are painted by code (no file is read), the same on every run.
+// The pictures are painted by code, the same on every run. The only files
+// read are the tree levels (from DIR, by default GAME_DIR/lvl): their back
+// scenery shows their walls, floors and ledges where the blocks stand.
 #include "artTable.h"
+#include "terrain.h"
 
 #include <atomic>
 #include <chrono>
@@ -17,12 +20,15 @@
 int main(int argc, char** argv)
 {
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
-        std::puts("usage: makeart GAME_DIR [--stamp FILE] [--only SUBSTRING]");
+        std::puts("usage: makeart GAME_DIR [--levels DIR] [--stamp FILE] [--only SUBSTRING]");
         return argc < 2 ? 1 : 0;
     }
     std::string gameDir = argv[1], stamp, only;
+    std::string levelDir = gameDir + "/lvl";
     for (int i = 2; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--stamp") == 0)
+        if (std::strcmp(argv[i], "--levels") == 0)
+            levelDir = argv[i + 1];
+        else if (std::strcmp(argv[i], "--stamp") == 0)
             stamp = argv[i + 1];
         else if (std::strcmp(argv[i], "--only") == 0)
             only = argv[i + 1];
@@ -38,6 +44,16 @@ int main(int argc, char** argv)
                 continue;
             canvas c(e.width, e.height);
             e.paint(c);
+            if (e.level) {
+                levelTerrain terrain;
+                std::string error;
+                if (!readLevelTerrain(levelDir + "/" + e.level, e.decorType, terrain, error)) {
+                    std::fprintf(stderr, "makeart: %s: %s\n", e.path, error.c_str());
+                    ++failures;
+                    continue;
+                }
+                paintTerrain(c, terrain, 5000u + unsigned(i));
+            }
             std::string out = gameDir + "/" + e.path;
             if (!c.toImage().saveToFile(out)) {
                 std::fprintf(stderr, "makeart: cannot write %s\n", out.c_str());

@@ -500,21 +500,58 @@ void backWood(canvas& c, unsigned seed, int kind)
     }
 }
 
+// A band painted on its own canvas and laid onto the picture at (x, y),
+// turned upside down if asked.
+void layBand(canvas& c, const canvas& band, int x, int y, bool upsideDown)
+{
+    for (int by = 0; by < band.height(); ++by)
+        for (int bx = 0; bx < band.width(); ++bx) {
+            rgba p = band.get(bx, upsideDown ? band.height() - 1 - by : by);
+            if (p.a > 0.f)
+                c.put(x + bx, y + by, p);
+        }
+}
+
 } // namespace
 
+// The back pictures of the tree levels are their whole camera region: the
+// dim wood behind the play, then (painted by makeart from the level file)
+// the level's own walls, floors and ledges over it.
 void paintTreeDecor(canvas& c, int which)
 {
     switch (which) {
-    case 0: frontFrame(c, {true, true, false, false, 2, 1001}); break;   // arbreDecorsFront
-    case 1: backWood(c, 1002, 0); break;                                // arbreDecorsBack
-    case 2: frontFrame(c, {true, false, true, true, 1, 1003}); break;   // arbreDecors2Front
-    case 3: backWood(c, 1004, 1); break;                                // arbreDecors2Back
-    case 4: frontFrame(c, {true, true, true, false, 1, 1005}); break;   // arbreDecors3Front
-    case 5: backWood(c, 1006, 2); break;                                // arbreDecors4Back
-    case 6: frontFrame(c, {false, true, true, true, 2, 1007}); break;   // arbreDecors4Front
-    case 7: frontFrame(c, {true, true, true, true, 4, 1008}); break;    // arbreDecors5Front (tall)
-    case 8: frontFrame(c, {true, false, false, true, 2, 1009}); break;  // arbreDecors6Front
-    case 9: frontFrame(c, {true, false, true, false, 2, 1010}); break;  // arbreDecorsBossFront
+    case 0: frontFrame(c, {true, true, false, true, 3, 1001}); break;   // arbreDecorsFront (LevelArbre1)
+    case 1: backWood(c, 1002, 0); break;                                // arbreDecorsBack (LevelArbre1)
+    case 2: frontFrame(c, {true, false, true, true, 1, 1003}); break;   // arbreDecors2Front (LevelArbreVent)
+    case 3: {                                                           // arbreDecors2Back (LevelArbreVent)
+        // Roots hanging from the ceiling, and the same band turned over
+        // rising from the pit.
+        backWood(c, 1011, 0);
+        canvas band(c.width(), 160);
+        backWood(band, 1004, 1);
+        layBand(c, band, 0, 0, false);
+        layBand(c, band, 0, 272, true);
+        break;
+    }
+    case 4: backWood(c, 1005, 0); break;                                // arbreDecors3Front (LevelArbreColonnes)
+    case 5: {                                                           // arbreDecors4Back (LevelArbreTrou)
+        // The rings of the tree's heart behind the wall and the hole.
+        backWood(c, 1012, 0);
+        canvas rings(640, 480);
+        backWood(rings, 1006, 2);
+        c.blit(rings, 384, 0);
+        break;
+    }
+    case 6: frontFrame(c, {false, true, true, true, 2, 1007}); break;   // arbreDecors4Front (LevelArbreTrou)
+    case 7: frontFrame(c, {true, true, true, true, 4, 1008}); break;    // arbreDecors5Front (LevelArbreColonnes)
+    case 8:                                                             // arbreDecors6Front (LevelArbreCharge)
+        backWood(c, 1013, 0);
+        frontFrame(c, {true, false, false, true, 2, 1009});
+        break;
+    case 9:                                                             // arbreDecorsBossFront (LevelArbreBoss)
+        backWood(c, 1014, 0);
+        frontFrame(c, {true, false, true, false, 2, 1010});
+        break;
     default: break;
     }
 }
