@@ -81,6 +81,16 @@ const sizeCase sizeCases[] = {
     {"img/img_pipe.png", 38, 96},
     {"img/img_decorPlateforme6432.png", 64, 32},
     {"img/img_decorPlateforme9632.png", 96, 32},
+    // The tree levels' back scenery paints their ground, so each covers its
+    // level's camera region from (0, 0); LevelArbre1's front goes with it.
+    {"img/decors/arbreDecorsBack.png", 1280, 480},
+    {"img/decors/arbreDecorsFront.png", 1280, 480},
+    {"img/decors/arbreDecors2Back.png", 960, 544},
+    {"img/decors/arbreDecors3Front.png", 640, 1280},
+    {"img/decors/arbreDecors4Back.png", 1024, 480},
+    {"img/decors/arbreDecorsBossFront.png", 960, 480},
+    {"img/decors/arbreDecors6Front.png", 640, 480},
+    {"img/decors/endBack.png", 960, 480},
 };
 
 } // namespace

@@ -65,7 +65,7 @@ const std::vector<artEntry>& artTable()
         {"img/decors/arbreDecorsBossFront.png", 960, 480, "LevelArbreBoss' roots, decor 23 at (0, 0)", [](canvas& c) { paintTreeDecor(c, 9); }, "LevelArbreBoss", 23},
         {"img/decors/endFront.png", 960, 480, "ending, front layer", paintEndFront},
         {"img/decors/endBack.png", 960, 480, "ending, far layer with LevelEnd's frame, decor 29 at (0, 0)", paintEndBack, "LevelEnd", 29},
-        {"img/decors/endBack2.png", 960, 480, "opaque light; overlay at (0, 0) of the charging zone", paintEndBack2},
+        {"img/decors/endBack2.png", 960, 480, "opaque light with LevelArbreCharge's ledges; overlay at (0, 0) of the charging zone", paintEndBack2, "LevelArbreCharge", -1, 1.f},
         // Screens.
         {"img/img_endPanel.png", 320, 340, "at (x-40, y); lines at x-15, y+30..y+300", paintEndPanel},
         {"img/img_credit.png", 320, 480, "at (320, 0), tinted: light on transparent", paintCredit},

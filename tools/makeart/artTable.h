@@ -13,9 +13,11 @@ struct artEntry {
     const char* layout; // what the game's drawing relies on
     std::function<void(canvas&)> paint;
     // Scenery of a tree level: the level file whose undrawn solid blocks are
-    // painted over the picture, and the decor type that places the picture.
+    // painted over the picture, the decor type that places the picture (-1: a
+    // scripted scene draws it at (0, 0)) and how much light soaks the wood.
     const char* level = nullptr;
     int decorType = -1;
+    float terrainGlow = 0.f;
 };
 
 const std::vector<artEntry>& artTable();

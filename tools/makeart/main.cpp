@@ -52,7 +52,7 @@ int main(int argc, char** argv)
                     ++failures;
                     continue;
                 }
-                paintTerrain(c, terrain, 5000u + unsigned(i));
+                paintTerrain(c, terrain, 5000u + unsigned(i), e.terrainGlow);
             }
             std::string out = gameDir + "/" + e.path;
             if (!c.toImage().saveToFile(out)) {

@@ -15,7 +15,7 @@ bool readLevelTerrain(const std::string& path, int decorType, levelTerrain& out,
         return false;
     }
     out = levelTerrain();
-    bool placed = false;
+    bool placed = decorType < 0;
     std::string text;
     while (std::getline(in, text)) {
         std::istringstream line(text);
@@ -179,7 +179,7 @@ void knot(canvas& c, float x, float y, float rx, float ry)
 
 } // namespace
 
-void paintTerrain(canvas& c, const levelTerrain& terrain, unsigned seed)
+void paintTerrain(canvas& c, const levelTerrain& terrain, unsigned seed, float glow)
 {
     const int w = c.width(), h = c.height();
     openDistances d(w, h);
@@ -194,8 +194,12 @@ void paintTerrain(canvas& c, const levelTerrain& terrain, unsigned seed)
 
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (d.solid[d.at(x, y)])
-                c.put(x, y, woodAt(d, x, y, seed));
+            if (d.solid[d.at(x, y)]) {
+                rgba col = woodAt(d, x, y, seed);
+                if (glow > 0.f)
+                    col = shade(mix(col, rgb8(236, 178, 96), 0.5f * glow), 1.f + 0.1f * glow);
+                c.put(x, y, col);
+            }
 
     rng random(seed);
     // Knots, well inside the wood.

@@ -18,11 +18,12 @@ struct levelTerrain {
 };
 
 // Reads the undrawn solid blocks of a level file and the place of its back
-// decor of the given type. False, with a message, when the file cannot be read
-// or draws no such decor behind the play.
+// decor of the given type (a negative type: the picture lies at (0, 0)).
+// False, with a message, when the file cannot be read or draws no such decor
+// behind the play.
 bool readLevelTerrain(const std::string& path, int decorType, levelTerrain& out, std::string& error);
 
 // Paints the solids over the picture as living wood: grain along each piece,
 // a lit, mossy top edge where the hero stands, bark on the sides and rootlets
-// hanging from the undersides.
-void paintTerrain(canvas& c, const levelTerrain& terrain, unsigned seed);
+// hanging from the undersides. glow 0 to 1 soaks the wood in warm light.
+void paintTerrain(canvas& c, const levelTerrain& terrain, unsigned seed, float glow = 0.f);
