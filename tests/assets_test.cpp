@@ -265,21 +265,25 @@ TEST(Assets, labelsAndHintsHaveTheirPlace)
 TEST(Assets, generatorPaintsTheSamePicturesEveryRun)
 {
     // makeart seeds its own random numbers: a second run gives the same bytes
-    // as the run that filled the game folder.
+    // as the run that filled the game folder, the tree scenery painted from
+    // the shipped levels included.
     std::string makeart = std::string(PELLOMIR_TOOLS_DIR) + "/makeart/makeart";
     if (access(makeart.c_str(), X_OK) != 0)
         GTEST_SKIP() << "makeart not built";
     char dir[] = "/tmp/pellomir-art-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     std::string out = dir;
-    std::string command = "mkdir -p " + out + "/img/decors && " + makeart + " " + out +
-                          " --only img_sapin > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::string levels = std::string(PELLOMIR_SOURCE_DIR) + "/data/lvl";
+    for (const char* only : {"img_sapin", "arbreDecorsBack"}) {
+        std::string command = "mkdir -p " + out + "/img/decors && " + makeart + " " + out + " --levels " +
+                              levels + " --only " + only + " > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0) << only;
+    }
     auto bytes = [](const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
-    for (const char* name : {"img/img_sapin.png", "img/img_sapin_bras.png"}) {
+    for (const char* name : {"img/img_sapin.png", "img/img_sapin_bras.png", "img/decors/arbreDecorsBack.png"}) {
         std::string again = bytes(out + "/" + name);
         EXPECT_FALSE(again.empty()) << name;
         EXPECT_EQ(again, bytes(gamePath(name))) << name;
