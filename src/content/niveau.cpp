@@ -86,6 +86,7 @@ void level::loadFromFile(const std::string& path)
                 viewMaxY = a.integer(4);
                 view.setSize(640.f, 480.f);
                 screen.setView(view);
+                viewInstalled = true;
             } else if (key == "l") {
                 laserTurrets.emplace_back(a.integer(1), a.integer(2), a.integer(3), a.integer(4), a.integer(5),
                                           a.integer(6), a.integer(7));

@@ -88,6 +88,10 @@ public:
     int viewMinY = 0;
     int viewMaxX = 0;
     int viewMaxY = 0;
+    // A "v" line made view the window's view. The window keeps a copy, so the
+    // view is set on it again every frame, but only then: a level without "v"
+    // is shown through the window's default view.
+    bool viewInstalled = false;
 
     level();
     // Puts the window back on its default view: it must not keep this level's.

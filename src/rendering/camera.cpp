@@ -39,5 +39,6 @@ void moveCamera(level& scene)
         scene.view.setCenter(float(scene.cameraX), float(scene.cameraY));
     }
     // The window keeps a copy of the view, not the view itself.
-    screen.setView(scene.view);
+    if (scene.viewInstalled)
+        screen.setView(scene.view);
 }
