@@ -69,7 +69,7 @@ void drawHearts(level& scene, const hero& controlled)
     sf::Sprite heart;
     setImage(heart, img_coeur);
     for (int j = 1; j <= controlled.life; ++j) {
-        heart.setPosition(float(scene.cameraX - 320 + 16 * j), float(scene.cameraY + 220));
+        heart.setPosition(float(double(scene.cameraX) - 320 + 16 * j), float(double(scene.cameraY) + 220));
         screen.draw(heart);
     }
 }

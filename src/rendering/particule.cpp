@@ -259,7 +259,7 @@ particule particuleArrow(int x, int y)
 particule particuleCreeperExplosion(int x, int y)
 {
     particule p = make(particuleCreeperExplosionStep, img_particule_explosion, 16.f, 16.f, 2.f, sf::BlendAdd,
-                       float(x), float(y + 5));
+                       float(x), float(double(y) + 5));
     p.vx = randomOffset(10, -5);
     p.vy = randomOffset(10, -5);
     p.intensity = 200.f;
@@ -270,7 +270,7 @@ particule particuleCreeperExplosion(int x, int y)
 particule particuleCloneur(int x, int y)
 {
     particule p = make(particuleCloneurStep, img_particule_etincelles, 3.f, 3.f, 2.f, sf::BlendAdd, float(x),
-                       float(y - 9));
+                       float(double(y) - 9));
     p.vy = -2.f;
     p.intensity = 200.f;
     p.step();
