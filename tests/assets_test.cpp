@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -275,8 +276,8 @@ TEST(Assets, generatorPaintsTheSamePicturesEveryRun)
     std::string out = dir;
     std::string levels = std::string(PELLOMIR_SOURCE_DIR) + "/data/lvl";
     for (const char* only : {"img_sapin", "arbreDecorsBack"}) {
-        std::string command = "mkdir -p " + out + "/img/decors && " + makeart + " " + out + " --levels " +
-                              levels + " --only " + only + " > /dev/null";
+        std::filesystem::create_directories(out + "/img/decors");
+        std::string command = makeart + " " + out + " --levels " + levels + " --only " + only + " > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << only;
     }
     auto bytes = [](const std::string& path) {
@@ -288,5 +289,6 @@ TEST(Assets, generatorPaintsTheSamePicturesEveryRun)
         EXPECT_FALSE(again.empty()) << name;
         EXPECT_EQ(again, bytes(gamePath(name))) << name;
     }
-    std::system(("rm -rf " + out).c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(out, ignored);
 }
