@@ -139,16 +139,13 @@ bool particuleCloneurStep(particule& p)
     return p.age > 20;
 }
 
+// A glass spark flies and fades like a cloner spark, then falls and slows.
 bool particuleLaserOnGlassStep(particule& p)
 {
-    move(p);
-    turnAlongFlight(p);
-    p.intensity = float(p.intensity * 0.8);
-    p.sprite.setColor(tint(40, 80, 255, truncated(p.intensity)));
-    p.age += 1;
+    bool finished = particuleCloneurStep(p);
     p.vy = float(p.vy + 0.2);
     p.vx = float(p.vx * 0.8);
-    return p.age > 20;
+    return finished;
 }
 
 bool particuleLaserOnHeroStep(particule& p)
