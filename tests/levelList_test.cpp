@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -13,19 +11,12 @@ namespace {
 // (or no list at all).
 std::vector<std::string> loadList(const char* bytes, std::size_t size, bool present = true)
 {
-    std::string dir = writeTempFile("", "dir");
-    ::unlink(dir.c_str());
-    ::mkdir(dir.c_str(), 0700);
-    ::mkdir((dir + "/lvl").c_str(), 0700);
+    gameFolderHere here{"lvl"};
+    if (!here.entered())
+        return {"no scratch folder"};
     if (present)
-        std::ofstream(dir + "/lvl/LevelList", std::ios::binary).write(bytes, std::streamsize(size));
-    char old[4096];
-    if (!getcwd(old, sizeof old) || chdir(dir.c_str()) != 0)
-        return {"chdir failed"};
-    std::vector<std::string> list = levelListLoader();
-    if (chdir(old) != 0)
-        return {"chdir back failed"};
-    return list;
+        std::ofstream("lvl/LevelList", std::ios::binary).write(bytes, std::streamsize(size));
+    return levelListLoader();
 }
 
 struct listCase {

@@ -23,15 +23,7 @@ protected:
     void SetUp() override
     {
         useHeadlessScreen();
-        char buffer[4096];
-        ASSERT_NE(::getcwd(buffer, sizeof buffer), nullptr);
-        oldFolder = buffer;
-        folder = writeTempFile("", "game");
-        ::unlink(folder.c_str());
-        ::mkdir(folder.c_str(), 0700);
-        ::mkdir((folder + "/lang").c_str(), 0700);
-        ::mkdir((folder + "/sav").c_str(), 0700);
-        ASSERT_EQ(::chdir(folder.c_str()), 0);
+        ASSERT_TRUE(here.entered());
         writeFile("lang/lang_fr", "newGame\nNouvelle partie\nyes\nOui\n");
         writeFile("lang/lang_en", "newGame\nNew game\nyes\nYes\n");
         writeFile("lang/lang_de", "newGame\nNeues Spiel\n");
@@ -39,7 +31,6 @@ protected:
         textMap.clear();
         traductionLoad("lang/lang_en");
     }
-    void TearDown() override { ASSERT_EQ(::chdir(oldFolder.c_str()), 0); }
 
     // One frame of the screen with these events waiting.
     bool frame(profileScreen& state, sauvegarde& profiles, sauvegarde& language, std::string& chosen,
@@ -50,7 +41,7 @@ protected:
         return profileScreenFrame(state, profiles, language, chosen);
     }
 
-    std::string oldFolder, folder;
+    gameFolderHere here{"lang", "sav"};
 };
 
 std::vector<sf::Event> clickAt(int x, int y)

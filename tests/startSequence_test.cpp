@@ -29,23 +29,15 @@ protected:
     void SetUp() override
     {
         useHeadlessScreen();
-        char buffer[4096];
-        ASSERT_NE(::getcwd(buffer, sizeof buffer), nullptr);
-        oldFolder = buffer;
-        std::string folder = writeTempFile("", "game");
-        ::unlink(folder.c_str());
-        for (const char* sub : {"", "/lvl", "/lang", "/sav", "/img", "/snd"})
-            ::mkdir((folder + sub).c_str(), 0700);
-        ASSERT_EQ(::chdir(folder.c_str()), 0);
+        ASSERT_TRUE(here.entered());
         writeFile("lvl/LevelList", "First\nSecond\n");
         writeFile("lvl/First", "h 100 100\nb 0 132 640 32\ne 64 64 128 128\n");
         writeFile("lvl/Second", "h 100 100\nb 0 132 640 32\n");
         writeFile("sav/language", "language\n1\n");
         writeFile("lang/lang_en", "newGame\nNew game\n");
     }
-    void TearDown() override { ASSERT_EQ(::chdir(oldFolder.c_str()), 0); }
 
-    std::string oldFolder;
+    gameFolderHere here{"lvl", "lang", "sav", "img", "snd"};
 };
 
 void pressAKey()

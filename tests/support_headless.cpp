@@ -70,3 +70,21 @@ void writeFile(const std::string& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
 }
+
+gameFolderHere::gameFolderHere(std::initializer_list<const char*> subfolders)
+{
+    std::error_code error;
+    m_old = std::filesystem::current_path(error).string();
+    std::string folder = writeTempFile("", "game");
+    std::filesystem::remove(folder, error);
+    bool made = std::filesystem::create_directory(folder, error);
+    for (const char* sub : subfolders)
+        made = made && std::filesystem::create_directory(folder + "/" + sub, error);
+    m_entered = made && ::chdir(folder.c_str()) == 0;
+}
+
+gameFolderHere::~gameFolderHere()
+{
+    if (m_entered && ::chdir(m_old.c_str()) != 0)
+        std::abort();
+}
