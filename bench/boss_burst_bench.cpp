@@ -7,9 +7,9 @@
 // xvfb-run the drawing goes through Mesa, without a display it runs on the
 // headless window.
 
-#include "gameWindow.h"
-#include "niveau.h"
-#include "ressource.h"
+#include "content/niveau.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
 
 #include <benchmark/benchmark.h>
 

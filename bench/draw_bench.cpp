@@ -5,10 +5,11 @@
 // The pictures are solid stand-ins of the game's sizes, so the figures do
 // not depend on the art being built.
 
-#include "gameWindow.h"
-#include "niveau.h"
-#include "ressource.h"
-#include "spriteBatch.h"
+#include "content/niveau.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
+#include "rendering/spriteBatch.h"
+#include "simulation/particules.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 //
 //   build/bench/step_bench [--benchmark_filter=Stress]
 
-#include "gameWindow.h"
-#include "niveau.h"
+#include "content/niveau.h"
+#include "platform/gameWindow.h"
 
 #include <benchmark/benchmark.h>
 

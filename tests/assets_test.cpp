@@ -1,6 +1,6 @@
 // The pictures of the built game folder: every file of the picture table
 // loads, and the sizes and layouts that the drawing code relies on hold.
-#include "ressource.h"
+#include "platform/ressource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The music controller's cross-fades, without a sound device (the audio
 // library plays into nothing under ALSOFT_DRIVERS=null).
 
-#include "backgroundMusic.h"
+#include "shell/backgroundMusic.h"
 #include "support_headless.h"
 
 #include <gtest/gtest.h>

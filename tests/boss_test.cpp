@@ -4,7 +4,7 @@
 #include "support_headless.h"
 #include "support_scripted.h"
 
-#include "ressource.h"
+#include "platform/ressource.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // 0 by 0, so the answer zones of question are x 128..148 (left) and 492..512
 // (right), y 364..384.
 
-#include "dialogs.h"
+#include "frontend/dialogs.h"
 #include "support_headless.h"
 #include "support_script.h"
 

@@ -1,10 +1,10 @@
 // The name entry's width limit, measured with the game's font (which needs a
 // display): letters are taken while the shown text is narrower than 285 px.
 
-#include "dialogs.h"
-#include "gameWindow.h"
-#include "lang.h"
-#include "ressource.h"
+#include "content/lang.h"
+#include "frontend/dialogs.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
 #include "support_script.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Pixel probes on real frames: what level::draw puts on the screen lies where
 // it belongs, in the colours it should have. Runs under xvfb-run.
 
-#include "gameWindow.h"
-#include "niveau.h"
-#include "ressource.h"
-#include "spriteBatch.h"
+#include "content/niveau.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
+#include "rendering/spriteBatch.h"
 #include "support_headless.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // game's own font at size 30 (so this needs a display: the font makes GL
 // textures when measured).
 
-#include "lang.h"
-#include "ressource.h"
+#include "content/lang.h"
+#include "platform/ressource.h"
 #include "support_gameTexts.h"
 
 #include <gtest/gtest.h>

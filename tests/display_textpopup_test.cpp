@@ -1,8 +1,9 @@
 // The text panel as drawn on a real window: a white panel with rounded
 // corners in a dark frame, placed against the view's top-left corner.
 
-#include "gameWindow.h"
-#include "textpopup.h"
+#include "content/textpopup.h"
+#include "platform/gameWindow.h"
+#include "rendering/textPanel.h"
 
 #include <gtest/gtest.h>
 

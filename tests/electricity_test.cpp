@@ -1,8 +1,8 @@
 // Electric arcs: their cycle, the crackle started and stopped once, damage.
 
-#include "gameWindow.h"
-#include "niveau.h"
-#include "sceneDraw.h"
+#include "content/niveau.h"
+#include "platform/gameWindow.h"
+#include "rendering/sceneDraw.h"
 #include "support_headless.h"
 
 #include <gtest/gtest.h>

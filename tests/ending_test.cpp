@@ -3,7 +3,7 @@
 
 #include "support_scripted.h"
 
-#include "gameWindow.h"
+#include "platform/gameWindow.h"
 
 #include <gtest/gtest.h>
 

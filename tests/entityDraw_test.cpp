@@ -1,10 +1,10 @@
 // Entity drawing that can be checked without a screen: shaking, fading,
 // turning, the tweezers' path, the tile cycle and what a huge block costs.
 
-#include "entityDraw.h"
-#include "gameWindow.h"
-#include "niveau.h"
-#include "ressource.h"
+#include "content/niveau.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
+#include "rendering/entityDraw.h"
 #include "support_headless.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-#include "frameLoop.h"
-#include "gameWindow.h"
+#include "shell/frameLoop.h"
+
+#include "platform/gameWindow.h"
 #include "support_headless.h"
 
 #include <gtest/gtest.h>

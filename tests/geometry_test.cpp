@@ -1,4 +1,4 @@
-#include "collision.h"
+#include "geometry/collision.h"
 
 #include <gtest/gtest.h>
 

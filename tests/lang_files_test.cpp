@@ -2,7 +2,7 @@
 // looks up exactly once, in clean line pairs, so that no text is missing or
 // shifted onto the wrong key in any language.
 
-#include "lang.h"
+#include "content/lang.h"
 #include "support_gameTexts.h"
 
 #include <gtest/gtest.h>

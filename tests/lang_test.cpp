@@ -1,7 +1,7 @@
 // Translation files: line pairs taken whole, merged into the one table, and our
 // own UTF-8 decoding, which needs no system locale.
 
-#include "lang.h"
+#include "content/lang.h"
 #include "support_headless.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Laser beams: where they stop, what they hurt and melt, how they reflect.
 
-#include "gameWindow.h"
-#include "laserBeam.h"
-#include "niveau.h"
+#include "content/niveau.h"
+#include "platform/gameWindow.h"
+#include "rendering/laserBeam.h"
 #include "support_headless.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
-#include "levelListLoader.h"
+#include "shell/levelListLoader.h"
+
 #include "support_headless.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
-#include "levelFile.h"
-#include "niveau.h"
+#include "content/levelFile.h"
+
+#include "content/niveau.h"
+#include "geometry/numeric.h"
 #include "support_headless.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The profile screen driven frame by frame with scripted mouse input, against
 // save files in a temporary folder.
 
-#include "lang.h"
-#include "mainScreen.h"
+#include "content/lang.h"
+#include "frontend/mainScreen.h"
 #include "support_headless.h"
 #include "support_script.h"
 

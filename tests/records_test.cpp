@@ -1,4 +1,5 @@
-#include "niveau.h"
+#include "content/niveau.h"
+
 #include "support_headless.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The save file: its exact bytes, first-match lookups, number reading, and
 // that a failed write never damages the save already on disk.
 
-#include "sauvegarde.h"
+#include "frontend/sauvegarde.h"
 #include "support_headless.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The frame of a level: camera, background, hearts, tints, panels, sparks.
 
-#include "gameWindow.h"
-#include "niveau.h"
-#include "sceneDraw.h"
-#include "spriteBatch.h"
+#include "content/niveau.h"
+#include "platform/gameWindow.h"
+#include "rendering/sceneDraw.h"
+#include "rendering/spriteBatch.h"
 #include "support_headless.h"
 #include "support_script.h"
 

@@ -3,8 +3,8 @@
 
 #include "support_scripted.h"
 
-#include "gameWindow.h"
-#include "ressource.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
 
 #include <gtest/gtest.h>
 

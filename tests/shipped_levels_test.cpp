@@ -3,10 +3,10 @@
 // scenery), the scripted scenes sit where the program draws and tests them,
 // and every level can be finished: a recorded input plays it to its end.
 
-#include "collision.h"
-#include "inputScript.h"
-#include "niveau.h"
-#include "replay.h"
+#include "content/niveau.h"
+#include "geometry/collision.h"
+#include "shell/inputScript.h"
+#include "shell/replay.h"
 #include "support_gameTexts.h"
 #include "support_headless.h"
 

@@ -1,8 +1,8 @@
 // The broad phase gives exactly the answers of a scan over every wall.
 
-#include "blockGrid.h"
-#include "collision.h"
-#include "niveau.h"
+#include "content/niveau.h"
+#include "geometry/blockGrid.h"
+#include "geometry/collision.h"
 #include "support_headless.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 // The particles: lifetimes, start values, the order of random draws, and
 // drawing.
 
-#include "gameWindow.h"
-#include "particule.h"
+#include "content/particule.h"
+#include "platform/gameWindow.h"
+#include "simulation/particules.h"
 #include "support_headless.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Headless replays: the input script, the JSON trace, replaying twice in one
 // process, and pellomir-sim run from the game folder.
 
-#include "gameWindow.h"
-#include "inputScript.h"
-#include "levelTrace.h"
-#include "replay.h"
+#include "platform/gameWindow.h"
+#include "shell/inputScript.h"
+#include "shell/levelTrace.h"
+#include "shell/replay.h"
 #include "support_headless.h"
 #include "support_simulation.h"
 

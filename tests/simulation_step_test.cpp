@@ -1,8 +1,9 @@
 // The step driver: input, hero selection, death, restart, sounds and
 // particles.
 
-#include "gameWindow.h"
-#include "ressource.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
+#include "simulation/particules.h"
 #include "support_simulation.h"
 
 #include <gtest/gtest.h>

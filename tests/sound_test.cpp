@@ -2,7 +2,7 @@
 // every file opens, lasts as long as the game needs, does not clip, and the
 // looping ones join their end to their start without a click.
 
-#include "ressource.h"
+#include "platform/ressource.h"
 
 #include <gtest/gtest.h>
 

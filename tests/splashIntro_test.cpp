@@ -1,9 +1,9 @@
 // The splash and the story intro under scripted presses. Events pushed after
 // display n are taken in frame n + 1.
 
-#include "accueil.h"
-#include "intro.h"
-#include "lang.h"
+#include "content/lang.h"
+#include "frontend/accueil.h"
+#include "frontend/intro.h"
 #include "support_headless.h"
 #include "support_script.h"
 

@@ -2,9 +2,9 @@
 // screen, intro, levels and the saved progress, driven by a script that knows
 // how many frames each screen shows.
 
-#include "backgroundMusic.h"
-#include "frameLoop.h"
-#include "startSequence.h"
+#include "shell/backgroundMusic.h"
+#include "shell/frameLoop.h"
+#include "shell/startSequence.h"
 #include "support_headless.h"
 #include "support_script.h"
 

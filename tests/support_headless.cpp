@@ -1,6 +1,8 @@
 #include "support_headless.h"
 
-#include "gameWindow.h"
+#include "platform/gameWindow.h"
+#include "rendering/textPanel.h"
+#include "simulation/textPanelHook.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +17,7 @@ void useHeadlessScreen()
         return;
     done = true;
     screen.useHeadless();
+    setTextPanelShower(showTextPanel);
     screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Close, sf::ContextSettings(24, 8, 0));
 }
 

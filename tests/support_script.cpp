@@ -1,6 +1,6 @@
 #include "support_script.h"
 
-#include "gameWindow.h"
+#include "platform/gameWindow.h"
 
 namespace ev {
 

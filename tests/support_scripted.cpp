@@ -1,6 +1,6 @@
 #include "support_scripted.h"
 
-#include "gameWindow.h"
+#include "platform/gameWindow.h"
 #include "support_headless.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // Helpers for the tests of the scripted scenes: fixture levels, scripted key
 // presses and the headless display hook that feeds a modal panel.
 
-#include "niveau.h"
+#include "content/niveau.h"
 
 #include <SFML/Graphics.hpp>
 

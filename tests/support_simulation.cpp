@@ -1,7 +1,7 @@
 #include "support_simulation.h"
 
-#include "gameWindow.h"
-#include "inputScript.h"
+#include "platform/gameWindow.h"
+#include "shell/inputScript.h"
 #include "support_headless.h"
 
 #include <algorithm>

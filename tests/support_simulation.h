@@ -2,7 +2,7 @@
 // Helpers for the simulation tests: a level loaded from text on the headless
 // window, and the keys held for the next steps.
 
-#include "niveau.h"
+#include "content/niveau.h"
 
 #include <initializer_list>
 #include <memory>

@@ -4,8 +4,9 @@
 #include "support_headless.h"
 #include "support_scripted.h"
 
-#include "gameWindow.h"
-#include "textpopup.h"
+#include "content/textpopup.h"
+#include "platform/gameWindow.h"
+#include "rendering/textPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Inside the great tree no wall is a steel tile: the tree levels' walls,
 // floors and ledges are undrawn solid blocks, and each level's own back
 // scenery, drawn first, paints them as wood where they stand.
-#include "niveau.h"
+#include "content/niveau.h"
 #include "support_headless.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-#include "gameWindow.h"
-#include "niveau.h"
+#include "platform/gameWindow.h"
+
+#include "content/niveau.h"
 #include "support_headless.h"
 
 #include <gtest/gtest.h>

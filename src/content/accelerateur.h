@@ -1,5 +1,5 @@
 #pragma once
-#include "forme.h"
+#include "geometry/forme.h"
 
 // A zone that changes a touching hero's speed: (v + a) * factor. Not drawn.
 class accelerateur {

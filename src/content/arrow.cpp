@@ -1,6 +1,6 @@
-#include "arrow.h"
+#include "content/arrow.h"
 
-#include "ressource.h"
+#include "platform/ressource.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "arrowLauncher.h"
+#include "content/arrowLauncher.h"
 
-#include "ressource.h"
+#include "platform/ressource.h"
 
 arrowLauncher::arrowLauncher(float x_, float y_, float angle_) : x(x_), y(y_), angle(angle_)
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "forme.h"
+#include "geometry/forme.h"
 
 // The trigger zone of an arrow trap. Not drawn.
 class arrowLauncherDetector {

@@ -1,6 +1,6 @@
-#include "block.h"
+#include "content/block.h"
 
-#include "ressource.h"
+#include "platform/ressource.h"
 
 rectangle pixelBox(double x, double y, double w, double h)
 {

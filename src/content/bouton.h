@@ -1,5 +1,5 @@
 #pragma once
-#include "forme.h"
+#include "geometry/forme.h"
 
 // A button that counts the arrivals of heroes, up to positions - 1.
 class bouton {

@@ -1,6 +1,6 @@
-#include "cloneur.h"
+#include "content/cloneur.h"
 
-#include "ressource.h"
+#include "platform/ressource.h"
 
 cloneur::cloneur(int x_, int y_, int cloneX_, int cloneY_) : x(x_), y(y_), cloneX(cloneX_), cloneY(cloneY_)
 {

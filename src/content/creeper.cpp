@@ -1,6 +1,6 @@
-#include "creeper.h"
+#include "content/creeper.h"
 
-#include "ressource.h"
+#include "platform/ressource.h"
 
 #include <cstdlib>
 

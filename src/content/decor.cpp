@@ -1,6 +1,6 @@
-#include "decor.h"
+#include "content/decor.h"
 
-#include "ressource.h"
+#include "platform/ressource.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "forme.h"
+#include "geometry/forme.h"
 
 // A pressure zone read by spikes. Not drawn.
 class detector {

@@ -1,6 +1,6 @@
-#include "electricity.h"
+#include "content/electricity.h"
 
-#include "ressource.h"
+#include "platform/ressource.h"
 
 electricity::electricity(int x1_, int y1_, int x2_, int y2_, float dutyRatio_, int period_, int phase_)
     : x1(x1_), y1(y1_), x2(x2_), y2(y2_), dutyRatio(dutyRatio_), period(period_), phase(phase_)

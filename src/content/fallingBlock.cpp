@@ -1,6 +1,6 @@
-#include "fallingBlock.h"
+#include "content/fallingBlock.h"
 
-#include "ressource.h"
+#include "platform/ressource.h"
 
 fallingBlock::fallingBlock(float x_, float y_) : rect(x_, x_ + 31.f, y_, y_ + 31.f), x(x_), y(y_)
 {

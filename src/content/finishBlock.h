@@ -1,5 +1,5 @@
 #pragma once
-#include "forme.h"
+#include "geometry/forme.h"
 
 // The level exit: a hero touching this zone completes the level. Built from
 // the level file without the "- 1": it spans x to x + w.

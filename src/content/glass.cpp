@@ -1,6 +1,6 @@
-#include "glass.h"
+#include "content/glass.h"
 
-#include "ressource.h"
+#include "platform/ressource.h"
 
 glass::glass(int x_, int y_) : x(float(x_)), y(float(y_))
 {

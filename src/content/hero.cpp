@@ -1,6 +1,6 @@
-#include "hero.h"
+#include "content/hero.h"
 
-#include "ressource.h"
+#include "platform/ressource.h"
 
 hero::hero(float x_, float y_) : rect(x_, x_ + 29.f, y_, y_ + 29.f), x(x_), y(y_)
 {

@@ -1,7 +1,7 @@
-#include "invisibleBlock.h"
+#include "content/invisibleBlock.h"
 
-#include "block.h"
-#include "ressource.h"
+#include "content/block.h"
+#include "platform/ressource.h"
 
 invisibleBlock::invisibleBlock(int x, int y, int w, int h) : rect(pixelBox(x, y, w, h))
 {

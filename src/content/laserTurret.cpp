@@ -1,6 +1,6 @@
-#include "laserTurret.h"
+#include "content/laserTurret.h"
 
-#include "ressource.h"
+#include "platform/ressource.h"
 
 laserTurret::laserTurret(int x_, int y_, int angle_, int supportX_, int supportY_, int mode_, int speed_)
     : x(x_), y(y_), angle(angle_), supportX(supportX_), supportY(supportY_), mode(mode_), speed(speed_),

@@ -1,7 +1,5 @@
-#include "levelFile.h"
+#include "content/levelFile.h"
 
-#include <climits>
-#include <cmath>
 
 bool space(char c)
 {
@@ -28,15 +26,4 @@ std::vector<std::string> splitString(const std::string& text)
             tokens.emplace_back(text, start, i - start);
     }
     return tokens;
-}
-
-int truncToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= double(INT_MAX))
-        return INT_MAX;
-    if (value <= double(INT_MIN))
-        return INT_MIN;
-    return int(value);
 }

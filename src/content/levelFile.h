@@ -28,7 +28,3 @@ bool from_string(T& value, const std::string& text, std::ios_base& (*manipulator
     value = T();
     return !(stream >> manipulator >> value).fail();
 }
-
-// A float or double truncated toward zero into an int, clamped to the int range
-// (NaN gives 0), so that absurd level values stay defined.
-int truncToInt(double value);

@@ -1,6 +1,6 @@
-#include "movableBlock.h"
+#include "content/movableBlock.h"
 
-#include "ressource.h"
+#include "platform/ressource.h"
 
 movableBlock::movableBlock(int x_, int y_) : x(float(x_)), y(float(y_))
 {

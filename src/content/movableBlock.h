@@ -1,5 +1,5 @@
 #pragma once
-#include "forme.h"
+#include "geometry/forme.h"
 
 #include <SFML/Graphics.hpp>
 

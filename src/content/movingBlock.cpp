@@ -1,7 +1,7 @@
-#include "movingBlock.h"
+#include "content/movingBlock.h"
 
-#include "block.h"
-#include "ressource.h"
+#include "content/block.h"
+#include "platform/ressource.h"
 
 movingBlock::movingBlock(int x_, int y_, int w, int h, float vx_, float vy_)
     : x(float(x_)), y(float(y_)), vx(vx_), vy(vy_), width(float(w)), height(float(h))

@@ -1,8 +1,9 @@
-#include "niveau.h"
+#include "content/niveau.h"
 
-#include "gameWindow.h"
-#include "levelFile.h"
-#include "ressource.h"
+#include "content/levelFile.h"
+#include "geometry/numeric.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
 
 #include <cctype>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "pic.h"
+#include "content/pic.h"
 
-#include "ressource.h"
+#include "platform/ressource.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "pincette.h"
+#include "content/pincette.h"
 
-#include "ressource.h"
+#include "platform/ressource.h"
 
 pincette::pincette()
 {

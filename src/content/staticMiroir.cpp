@@ -1,6 +1,6 @@
-#include "staticMiroir.h"
+#include "content/staticMiroir.h"
 
-#include "ressource.h"
+#include "platform/ressource.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "block.h"
-#include "forme.h"
+#include "content/block.h"
+#include "geometry/forme.h"
 
 // A zone that moves a touching hero by a fixed offset. Not drawn.
 class teleporter {

@@ -1,8 +1,8 @@
-#include "accueil.h"
+#include "frontend/accueil.h"
 
-#include "framePacing.h"
-#include "gameWindow.h"
-#include "ressource.h"
+#include "frontend/framePacing.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The screens' frame pacing: sleep away what is left of the frame period
 // (nothing when the frame took longer), then start timing the next frame.
 
-#include "gameWindow.h"
+#include "platform/gameWindow.h"
 
 inline void paceFrame(sf::Clock& clock, double period)
 {

@@ -1,9 +1,9 @@
-#include "intro.h"
+#include "frontend/intro.h"
 
-#include "framePacing.h"
-#include "gameWindow.h"
-#include "lang.h"
-#include "ressource.h"
+#include "content/lang.h"
+#include "frontend/framePacing.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
 
 #include <vector>
 

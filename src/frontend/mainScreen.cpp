@@ -1,10 +1,10 @@
-#include "mainScreen.h"
+#include "frontend/mainScreen.h"
 
-#include "dialogs.h"
-#include "framePacing.h"
-#include "gameWindow.h"
-#include "lang.h"
-#include "ressource.h"
+#include "content/lang.h"
+#include "frontend/dialogs.h"
+#include "frontend/framePacing.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
 
 #include <cstdlib>
 

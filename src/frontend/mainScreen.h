@@ -3,7 +3,7 @@
 // button to start a new profile, delete icons, and three flags that switch the
 // language. Driven by the mouse; Escape and closing the window end the program.
 
-#include "sauvegarde.h"
+#include "frontend/sauvegarde.h"
 
 #include <SFML/Graphics.hpp>
 

@@ -1,4 +1,4 @@
-#include "sauvegarde.h"
+#include "frontend/sauvegarde.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

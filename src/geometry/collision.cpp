@@ -1,4 +1,4 @@
-#include "collision.h"
+#include "geometry/collision.h"
 
 bool isBetween(float v, float a, float b)
 {

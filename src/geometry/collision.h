@@ -1,7 +1,7 @@
 #pragma once
 // Inclusive, order-free intersection tests on which all collision rests.
 
-#include "forme.h"
+#include "geometry/forme.h"
 
 // v lies in the closed interval between a and b, whichever is smaller.
 bool isBetween(float v, float a, float b);

@@ -1,4 +1,4 @@
-#include "gameWindow.h"
+#include "platform/gameWindow.h"
 
 gameWindow screen;
 

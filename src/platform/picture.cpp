@@ -1,6 +1,6 @@
-#include "picture.h"
+#include "platform/picture.h"
 
-#include "gameWindow.h"
+#include "platform/gameWindow.h"
 
 bool picture::loadFromFile(const std::string& path)
 {

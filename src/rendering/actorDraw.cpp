@@ -1,13 +1,13 @@
 // The drawing of heroes, creepers, arrows, traps, cloners and scenery.
 
-#include "arrow.h"
-#include "arrowLauncher.h"
-#include "cloneur.h"
-#include "creeper.h"
-#include "decor.h"
-#include "gameWindow.h"
-#include "hero.h"
-#include "ressource.h"
+#include "content/arrow.h"
+#include "content/arrowLauncher.h"
+#include "content/cloneur.h"
+#include "content/creeper.h"
+#include "content/decor.h"
+#include "content/hero.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
 
 void hero::draw()
 {

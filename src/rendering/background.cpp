@@ -1,7 +1,7 @@
-#include "sceneDraw.h"
+#include "rendering/sceneDraw.h"
 
-#include "levelFile.h"
-#include "spriteBatch.h"
+#include "geometry/numeric.h"
+#include "rendering/spriteBatch.h"
 
 int backgroundShift(int camera, int period)
 {

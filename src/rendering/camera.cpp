@@ -1,8 +1,8 @@
-#include "sceneDraw.h"
+#include "rendering/sceneDraw.h"
 
-#include "gameWindow.h"
-#include "levelFile.h"
-#include "niveau.h"
+#include "content/niveau.h"
+#include "geometry/numeric.h"
+#include "platform/gameWindow.h"
 
 #include <climits>
 

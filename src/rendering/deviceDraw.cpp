@@ -1,13 +1,13 @@
 // The drawing of mirrors, laser turrets (and their turning) and the tweezers
 // scene.
 
-#include "gameWindow.h"
-#include "laserTurret.h"
-#include "levelFile.h"
-#include "picture.h"
-#include "pincette.h"
-#include "shapeDraw.h"
-#include "staticMiroir.h"
+#include "content/laserTurret.h"
+#include "content/pincette.h"
+#include "content/staticMiroir.h"
+#include "geometry/numeric.h"
+#include "platform/gameWindow.h"
+#include "platform/picture.h"
+#include "rendering/shapeDraw.h"
 
 #include <climits>
 #include <cmath>

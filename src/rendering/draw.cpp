@@ -1,11 +1,12 @@
-#include "niveau.h"
+#include "content/niveau.h"
 
-#include "collision.h"
-#include "gameWindow.h"
-#include "levelFile.h"
-#include "ressource.h"
-#include "sceneDraw.h"
-#include "spriteBatch.h"
+#include "geometry/collision.h"
+#include "geometry/numeric.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
+#include "rendering/sceneDraw.h"
+#include "rendering/spriteBatch.h"
+#include "simulation/particules.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,9 +1,9 @@
-#include "ending.h"
+#include "rendering/ending.h"
 
-#include "gameWindow.h"
-#include "lang.h"
-#include "niveau.h"
-#include "ressource.h"
+#include "content/lang.h"
+#include "content/niveau.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
 
 #include <string>
 

@@ -1,18 +1,18 @@
 // The drawing of the terrain: blocks, platforms, falling, pushable, glass and
 // invisible blocks.
 
-#include "entityDraw.h"
+#include "rendering/entityDraw.h"
 
-#include "block.h"
-#include "fallingBlock.h"
-#include "gameWindow.h"
-#include "glass.h"
-#include "hero.h"
-#include "invisibleBlock.h"
-#include "levelFile.h"
-#include "movableBlock.h"
-#include "movingBlock.h"
-#include "ressource.h"
+#include "content/block.h"
+#include "content/fallingBlock.h"
+#include "content/glass.h"
+#include "content/hero.h"
+#include "content/invisibleBlock.h"
+#include "content/movableBlock.h"
+#include "content/movingBlock.h"
+#include "geometry/numeric.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Helpers of the entity drawing: the tile grid of tiled blocks and platforms,
 // and the shake of falling blocks.
 
-#include "picture.h"
+#include "platform/picture.h"
 
 #include <SFML/Graphics.hpp>
 

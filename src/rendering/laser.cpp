@@ -1,9 +1,10 @@
-#include "niveau.h"
+#include "content/niveau.h"
 
-#include "collision.h"
-#include "laserBeam.h"
-#include "levelFile.h"
-#include "shapeDraw.h"
+#include "geometry/collision.h"
+#include "geometry/numeric.h"
+#include "rendering/laserBeam.h"
+#include "rendering/shapeDraw.h"
+#include "simulation/particules.h"
 
 #include <climits>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "niveau.h"
+#include "content/niveau.h"
 
-#include "ending.h"
-#include "gameWindow.h"
-#include "ressource.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
+#include "rendering/ending.h"
 
 #include <cmath>
 

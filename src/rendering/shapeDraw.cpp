@@ -1,6 +1,6 @@
-#include "shapeDraw.h"
+#include "rendering/shapeDraw.h"
 
-#include "gameWindow.h"
+#include "platform/gameWindow.h"
 
 #include <cmath>
 

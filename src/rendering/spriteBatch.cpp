@@ -1,6 +1,6 @@
-#include "spriteBatch.h"
+#include "rendering/spriteBatch.h"
 
-#include "gameWindow.h"
+#include "platform/gameWindow.h"
 
 void spriteBatch::add(const sf::Sprite& sprite, const sf::BlendMode& blend)
 {

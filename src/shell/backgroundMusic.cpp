@@ -1,4 +1,4 @@
-#include "backgroundMusic.h"
+#include "shell/backgroundMusic.h"
 
 #include <utility>
 

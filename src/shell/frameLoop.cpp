@@ -1,11 +1,14 @@
-#include "frameLoop.h"
+#include "shell/frameLoop.h"
 
-#include "backgroundMusic.h"
-#include "gameWindow.h"
-#include "niveau.h"
+#include "content/niveau.h"
+#include "platform/gameWindow.h"
+#include "rendering/textPanel.h"
+#include "shell/backgroundMusic.h"
+#include "simulation/textPanelHook.h"
 
 levelOutcome playLevel(const std::string& path, backgroundMusic* music)
 {
+    setTextPanelShower(showTextPanel);
     level current;
     current.loadFromFile(path);
     if (music)

@@ -1,4 +1,4 @@
-#include "inputScript.h"
+#include "shell/inputScript.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "levelListLoader.h"
+#include "shell/levelListLoader.h"
 
 #include <fstream>
 

@@ -1,6 +1,6 @@
-#include "levelTrace.h"
+#include "shell/levelTrace.h"
 
-#include "niveau.h"
+#include "content/niveau.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Pellomir: the program entry. With no arguments it is the whole game; the
 // options are for level authors and for running from elsewhere.
 
-#include "startSequence.h"
+#include "shell/startSequence.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,9 @@
-#include "replay.h"
+#include "shell/replay.h"
 
-#include "gameWindow.h"
-#include "niveau.h"
+#include "content/niveau.h"
+#include "platform/gameWindow.h"
+#include "rendering/textPanel.h"
+#include "simulation/textPanelHook.h"
 
 #include <algorithm>
 
@@ -28,6 +30,7 @@ bool contains(const std::vector<sf::Keyboard::Key>& keys, sf::Keyboard::Key key)
 
 replay::replay(level& l, const inputScript& script) : m_level(l), m_script(script)
 {
+    setTextPanelShower(showTextPanel);
     // Start from a keyboard with nothing held, whatever an earlier run left.
     for (sf::Keyboard::Key key : inputScript::scriptKeys())
         if (screen.isKeyDown(key))

@@ -9,7 +9,7 @@
 // Space press and release, so each page is dismissed as soon as the panel
 // accepts a press.
 
-#include "inputScript.h"
+#include "shell/inputScript.h"
 
 #include <functional>
 

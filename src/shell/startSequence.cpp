@@ -1,15 +1,15 @@
-#include "startSequence.h"
+#include "shell/startSequence.h"
 
-#include "accueil.h"
-#include "backgroundMusic.h"
-#include "frameLoop.h"
-#include "gameWindow.h"
-#include "intro.h"
-#include "lang.h"
-#include "levelListLoader.h"
-#include "mainScreen.h"
-#include "ressource.h"
-#include "sauvegarde.h"
+#include "content/lang.h"
+#include "frontend/accueil.h"
+#include "frontend/intro.h"
+#include "frontend/mainScreen.h"
+#include "frontend/sauvegarde.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
+#include "shell/backgroundMusic.h"
+#include "shell/frameLoop.h"
+#include "shell/levelListLoader.h"
 
 #include <locale>
 #include <stdexcept>

@@ -1,10 +1,10 @@
 // Moving, falling, movable and glass blocks, each set in stored order.
 
-#include "phases.h"
+#include "simulation/phases.h"
 
-#include "collision.h"
-#include "niveau.h"
-#include "stopSearch.h"
+#include "content/niveau.h"
+#include "geometry/collision.h"
+#include "simulation/stopSearch.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
-#include "boss.h"
+#include "simulation/boss.h"
 
-#include "collision.h"
-#include "niveau.h"
-#include "ressource.h"
+#include "content/niveau.h"
+#include "geometry/collision.h"
+#include "platform/ressource.h"
+#include "simulation/particules.h"
 
 #include <cmath>
 

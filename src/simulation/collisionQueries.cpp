@@ -3,9 +3,9 @@
 // equality within its own kind (so it also ignores a twin of its kind with the
 // very same box, but never an object of another kind).
 
-#include "niveau.h"
+#include "content/niveau.h"
 
-#include "collision.h"
+#include "geometry/collision.h"
 
 namespace {
 

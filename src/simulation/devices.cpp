@@ -1,11 +1,12 @@
 // The zones and devices that react to heroes without hurting them: the exit,
 // detectors, accelerators, teleporters, cloners, arrow-trap zones and buttons.
 
-#include "phases.h"
+#include "simulation/phases.h"
 
-#include "collision.h"
-#include "levelFile.h"
-#include "niveau.h"
+#include "content/niveau.h"
+#include "geometry/collision.h"
+#include "geometry/numeric.h"
+#include "simulation/particules.h"
 
 #include <cmath>
 #include <cstdlib>

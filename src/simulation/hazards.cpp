@@ -1,11 +1,12 @@
 // The dangers: spikes, creepers and arrows.
 
-#include "phases.h"
+#include "simulation/phases.h"
 
-#include "levelFile.h"
-#include "collision.h"
-#include "niveau.h"
-#include "ressource.h"
+#include "content/niveau.h"
+#include "geometry/collision.h"
+#include "geometry/numeric.h"
+#include "platform/ressource.h"
+#include "simulation/particules.h"
 
 #include <cmath>
 #include <cstdlib>

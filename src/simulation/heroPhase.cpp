@@ -1,9 +1,10 @@
-#include "phases.h"
+#include "simulation/phases.h"
 
-#include "gameWindow.h"
-#include "levelFile.h"
-#include "niveau.h"
-#include "stopSearch.h"
+#include "content/niveau.h"
+#include "geometry/numeric.h"
+#include "platform/gameWindow.h"
+#include "simulation/particules.h"
+#include "simulation/stopSearch.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
-#include "niveau.h"
+#include "content/niveau.h"
 
-#include "boss.h"
-#include "collision.h"
-#include "gameWindow.h"
-#include "levelFile.h"
-#include "ressource.h"
+#include "geometry/collision.h"
+#include "geometry/numeric.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
+#include "simulation/boss.h"
+#include "simulation/particules.h"
+#include "simulation/textPanelHook.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -35,7 +37,8 @@ void holeExit(level& lvl, special& event)
         if (dx * dx + dy * dy <= holeReach) {
             ++v[0];
             if (v[0] > holeWait) {
-                textpopup(2).draw(screen);
+                textpopup story(2);
+                showTextPanelFromStep(story);
                 v[1] = 1;
                 v[0] = 0;
             }

@@ -1,7 +1,7 @@
-#include "niveau.h"
+#include "content/niveau.h"
 
-#include "gameWindow.h"
-#include "phases.h"
+#include "platform/gameWindow.h"
+#include "simulation/phases.h"
 
 namespace {
 

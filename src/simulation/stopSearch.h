@@ -3,7 +3,7 @@
 // distance starts at the speed and steps by one pixel back towards zero until
 // the position is free.
 
-#include "collision.h"
+#include "geometry/collision.h"
 
 // A search gives up after this many trials and the thing stays where it is on
 // that axis. Ten thousand pixels is far more than any search in a real level

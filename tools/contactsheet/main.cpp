@@ -5,7 +5,7 @@
 //   contactsheet GAME_DIR OUT.png
 #include "canvas.h"
 #include "pixelfont.h"
-#include "ressource.h"
+#include "platform/ressource.h"
 
 #include <algorithm>
 #include <cmath>

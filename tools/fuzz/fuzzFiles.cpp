@@ -2,8 +2,8 @@
 // read and written back must reproduce its entries, and no translation file
 // may crash or hang the loader.
 
-#include "lang.h"
-#include "sauvegarde.h"
+#include "content/lang.h"
+#include "frontend/sauvegarde.h"
 
 #include <sys/stat.h>
 

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the level loader as a level file, then runs a few
 // frames of the level, headless: nothing may crash, hang or read out of bounds.
 
-#include "gameWindow.h"
-#include "niveau.h"
+#include "content/niveau.h"
+#include "platform/gameWindow.h"
 
 #include <cstdint>
 #include <cstdio>

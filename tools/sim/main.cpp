@@ -6,14 +6,14 @@
 //   pellomir-sim [--data DIR] [--input SCRIPT] [--frames N] [--trace]
 //                [--shot FRAME:FILE.png ...] LEVEL
 
-#include "gameWindow.h"
-#include "inputScript.h"
-#include "lang.h"
-#include "levelTrace.h"
-#include "niveau.h"
-#include "replay.h"
-#include "ressource.h"
-#include "sauvegarde.h"
+#include "content/lang.h"
+#include "content/niveau.h"
+#include "frontend/sauvegarde.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
+#include "shell/inputScript.h"
+#include "shell/levelTrace.h"
+#include "shell/replay.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "lang.h"
+#include "content/lang.h"
 
 #include <fstream>
 

@@ -6,17 +6,24 @@
 // too large for the grid and queries that are not plain finite boxes fall back
 // to the scan, and the grid is only used while it matches the level's boxes.
 
-#include "forme.h"
+#include "geometry/forme.h"
 
 #include <vector>
-
-class block;
-class invisibleBlock;
 
 class blockGrid {
 public:
     // Rebuilds the grid when the boxes differ from the ones it was built on.
-    void update(const std::vector<block>& blocks, const std::vector<invisibleBlock>& invisibleBlocks);
+    // Each list holds records with a box `rect` (the level passes its walls,
+    // then its invisible blocks); boxes are taken list after list, in order.
+    template <class... Lists>
+    void update(const Lists&... lists)
+    {
+        if (m_built && sameBoxes(lists...))
+            return;
+        m_boxes.clear();
+        (appendBoxes(lists), ...);
+        rebuild();
+    }
     // The grid answers only while `active` (level::step sets it around the
     // phases, which never change the walls).
     bool active = false;
@@ -26,6 +33,27 @@ public:
     bool anyContains(const point& p) const;
 
 private:
+    template <class... Lists>
+    bool sameBoxes(const Lists&... lists) const
+    {
+        if (m_boxes.size() != (std::size_t(0) + ... + lists.size()))
+            return false;
+        std::size_t i = 0;
+        auto same = [&](const auto& list) {
+            for (const auto& item : list)
+                if (!(m_boxes[i++] == item.rect))
+                    return false;
+            return true;
+        };
+        return (same(lists) && ...);
+    }
+    template <class List>
+    void appendBoxes(const List& list)
+    {
+        for (const auto& item : list)
+            m_boxes.push_back(item.rect);
+    }
+    void rebuild();
     struct cellRange {
         int x1, y1, x2, y2;
     };

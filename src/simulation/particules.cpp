@@ -1,15 +1,10 @@
-#include "particule.h"
+#include "simulation/particules.h"
 
-#include "gameWindow.h"
-#include "ressource.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
 
 #include <cmath>
 #include <cstdlib>
-
-void particule::draw()
-{
-    screen.draw(sprite, sf::RenderStates(blend));
-}
 
 namespace {
 

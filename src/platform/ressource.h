@@ -3,7 +3,7 @@
 // initRessource() from img/ and snd/ under the working directory. They outlive
 // every level and screen; sprites and sounds only point at them.
 
-#include "picture.h"
+#include "platform/picture.h"
 
 #include <SFML/Audio.hpp>
 #include <SFML/Graphics.hpp>

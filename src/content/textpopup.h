@@ -2,7 +2,7 @@
 // An in-level text panel: pages of translated lines, shown modally the first
 // time a hero enters its zone.
 
-#include "forme.h"
+#include "geometry/forme.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -20,10 +20,8 @@ public:
     sf::Sprite icon; // img_decorSpace: press Space
 
     explicit textpopup(int id);
-    // Shows the panel and returns once its last page has been dismissed.
+    // Drawn by the renderer: shows the panel and returns once its last page
+    // has been dismissed.
     void draw(gameWindow& window);
     void drawAux(gameWindow& window, int page);
 };
-
-// The panel's vertical slide offset while one is shown.
-extern int ydecal;

@@ -1,6 +1,6 @@
-#include "ressource.h"
+#include "platform/ressource.h"
 
-#include "gameWindow.h"
+#include "platform/gameWindow.h"
 
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>

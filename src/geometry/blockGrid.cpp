@@ -1,8 +1,6 @@
-#include "blockGrid.h"
+#include "geometry/blockGrid.h"
 
-#include "block.h"
-#include "collision.h"
-#include "invisibleBlock.h"
+#include "geometry/collision.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,21 +14,6 @@ const int maxCellsPerBox = 64;  // larger boxes are scanned on every query
 bool finite(const rectangle& r)
 {
     return std::isfinite(r.x1) && std::isfinite(r.y1) && std::isfinite(r.x2) && std::isfinite(r.y2);
-}
-
-bool sameBoxes(const std::vector<rectangle>& boxes, const std::vector<block>& blocks,
-               const std::vector<invisibleBlock>& invisibleBlocks)
-{
-    if (boxes.size() != blocks.size() + invisibleBlocks.size())
-        return false;
-    std::size_t i = 0;
-    for (const block& b : blocks)
-        if (!(boxes[i++] == b.rect))
-            return false;
-    for (const invisibleBlock& b : invisibleBlocks)
-        if (!(boxes[i++] == b.rect))
-            return false;
-    return true;
 }
 
 } // namespace
@@ -56,16 +39,9 @@ bool blockGrid::cellsOf(float x1, float y1, float x2, float y2, cellRange& range
     return range.x1 <= range.x2 && range.y1 <= range.y2;
 }
 
-void blockGrid::update(const std::vector<block>& blocks, const std::vector<invisibleBlock>& invisibleBlocks)
+void blockGrid::rebuild()
 {
-    if (m_built && sameBoxes(m_boxes, blocks, invisibleBlocks))
-        return;
     m_built = true;
-    m_boxes.clear();
-    for (const block& b : blocks)
-        m_boxes.push_back(b.rect);
-    for (const invisibleBlock& b : invisibleBlocks)
-        m_boxes.push_back(b.rect);
     m_large.clear();
     m_cellStart.clear();
     m_entries.clear();

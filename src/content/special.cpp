@@ -1,4 +1,4 @@
-#include "special.h"
+#include "content/special.h"
 
 special::special(int type_) : type(type_)
 {

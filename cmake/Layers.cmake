@@ -1,0 +1,49 @@
+# The game's code is one static library per folder of src/, and the folders
+# are layers, bottom to top. Each layer links the one below it and sees only
+# the headers of its own folder and of the layers under it: its include root
+# holds a single link named after its folder, and includes name their folder
+# ("content/niveau.h"). An include that goes up the layers does not compile,
+# and a call that goes up does not link. Every header is also compiled alone
+# inside its own layer, so a header cannot lean on what its includer brought.
+set(PELLOMIR_LAYERS geometry platform content simulation rendering frontend shell)
+
+function(pellomir_layer layer below)
+  set(folder ${CMAKE_SOURCE_DIR}/src/${layer})
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/src/shell/main.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
+  set(alone_dir ${CMAKE_BINARY_DIR}/layers/headers-alone/${layer})
+  set(alone "")
+  foreach(header ${headers})
+    get_filename_component(name ${header} NAME)
+    set(tu ${alone_dir}/${name}.cpp)
+    if(NOT EXISTS ${tu})
+      file(WRITE ${tu} "#include \"${layer}/${name}\"\n")
+    endif()
+    list(APPEND alone ${tu})
+  endforeach()
+  add_library(pellomir_${layer} STATIC ${sources} ${alone})
+  set(root ${CMAKE_BINARY_DIR}/layers/include/${layer})
+  file(MAKE_DIRECTORY ${root})
+  if(NOT EXISTS ${root}/${layer})
+    file(CREATE_LINK ${folder} ${root}/${layer} SYMBOLIC)
+  endif()
+  target_include_directories(pellomir_${layer} PUBLIC ${root})
+  if(below)
+    target_link_libraries(pellomir_${layer} PUBLIC ${below})
+  endif()
+  pellomir_warnings(pellomir_${layer})
+endfunction()
+
+set(below "")
+foreach(layer ${PELLOMIR_LAYERS})
+  pellomir_layer(${layer} "${below}")
+  set(below pellomir_${layer})
+endforeach()
+
+target_link_libraries(pellomir_platform PUBLIC sfml-graphics sfml-window sfml-audio sfml-system PkgConfig::FONTCONFIG)
+target_compile_definitions(pellomir_shell PUBLIC PELLOMIR_VERSION="${PROJECT_VERSION}")
+
+# The game, the tools, the tests and the benchmarks link the whole stack.
+add_library(pellomir_core INTERFACE)
+target_link_libraries(pellomir_core INTERFACE pellomir_shell)

@@ -1,0 +1,19 @@
+#pragma once
+// The particle spawners; their behaviours live beside them.
+
+#include "content/particule.h"
+
+#include <SFML/Graphics.hpp>
+
+// The spawners: each returns a ready particle; the caller inserts it at the
+// front of the level's particules.
+particule accParticule(int x, int y, float speed, int life);
+particule particuleWind(int x, int y);
+particule arbreBossParticule(int x, int y, sf::Color colour);
+particule particuleDead(int x, int y);
+particule particuleArrow(int x, int y);
+particule particuleCreeperExplosion(int x, int y);
+particule particuleCloneur(int x, int y);
+particule particuleLaserOnGlass(int ex, int ey, int sx, int sy);
+particule particuleLaserOnHero(int ex, int ey, int sx, int sy);
+particule fireParticule(int x, int y);
