@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need, when missing.
 set -euo pipefail
-packages=(cmake g++ make pkg-config libsfml-dev libfontconfig-dev fonts-liberation2
+packages=(cmake g++ clang make pkg-config libsfml-dev libfontconfig-dev fonts-liberation2
           libgtest-dev libbenchmark-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do

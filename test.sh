@@ -3,8 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLOMIR_TESTS=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLOMIR_TESTS=ON -DPELLOMIR_WERROR=ON
 cmake --build build -j"$(nproc)"
+# The code also stays warning-free under clang.
+cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DPELLOMIR_TESTS=ON -DPELLOMIR_WERROR=ON
+cmake --build build-clang -j"$(nproc)"
 cd build
 export ALSOFT_DRIVERS=null
 ctest --output-on-failure -j"$(nproc)" -LE display

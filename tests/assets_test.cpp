@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -289,6 +290,35 @@ TEST(Assets, generatorPaintsTheSamePicturesEveryRun)
         EXPECT_FALSE(again.empty()) << name;
         EXPECT_EQ(again, bytes(gamePath(name))) << name;
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(out, ignored);
+}
+
+// The asset makers run from the build with fixed arguments; a mistyped option
+// must stop them with status 2 before they write anything.
+TEST(Assets, makersRefuseOptionsTheyDoNotKnow)
+{
+    std::string tools = PELLOMIR_TOOLS_DIR;
+    std::string makeart = tools + "/makeart/makeart", makesound = tools + "/makesound/makesound";
+    if (access(makeart.c_str(), X_OK) != 0 || access(makesound.c_str(), X_OK) != 0)
+        GTEST_SKIP() << "asset makers not built";
+    char dir[] = "/tmp/pellomir-art-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string out = dir;
+    std::string scores = std::string(PELLOMIR_SOURCE_DIR) + "/data/music";
+    const std::string cases[] = {
+        makeart + " " + out + " --onyl img_sapin",
+        makeart + " " + out + " --only",
+        makeart + " " + out + " --levels",
+        makesound + " --help " + out,
+        makesound + " " + scores + " --out",
+    };
+    for (const std::string& command : cases) {
+        int status = std::system((command + " > /dev/null 2>&1").c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << command;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << command;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(out)) << "nothing is written";
     std::error_code ignored;
     std::filesystem::remove_all(out, ignored);
 }

@@ -254,7 +254,8 @@ TEST_F(Loader, HostileInputLoadsWithoutHarm)
         many += " " + std::to_string(i);
     text += many + "\n";
     text += std::string(100000, 'x') + "\n";
-    text += std::string("b\0\x01\xff 1 2 3", 12) + "\n";
+    const char gluedToBinary[] = "b\0\x01\xff 1 2 3";
+    text += std::string(gluedToBinary, sizeof gluedToBinary - 1) + "\n";
     level l;
     l.loadFromFile(writeTempFile(text));
     ASSERT_EQ(l.blocks.size(), 3u) << "a keyword glued to binary bytes is no keyword";

@@ -237,6 +237,26 @@ TEST(Sauvegarde, InterruptedWriteLeavesTheOldFileWhole)
     }
 }
 
+// The save is replaced by a new file on every change; the new file takes the
+// old one's permissions, whatever the umask, so a save the player keeps
+// private stays private.
+TEST(Sauvegarde, RewrittenSaveKeepsItsPermissions)
+{
+    for (mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0664), mode_t(0604)}) {
+        std::string path = freshFolder() + "/gameSav";
+        std::ofstream(path, std::ios::binary) << "alice\n3\n";
+        ::chmod(path.c_str(), mode);
+        mode_t oldMask = ::umask(0077);
+        sauvegarde save(path);
+        save.setLevel("alice", 4);
+        ::umask(oldMask);
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(bytesOf(path), "alice\n4\n");
+    }
+}
+
 // A save file the player made read-only is left alone (the change stays in
 // memory), even though its folder would allow replacing it. Run as an
 // unprivileged user, since root may write anything.

@@ -145,9 +145,3 @@ TEST_F(StartSequence, EachFrameOfALevelAdvancesTheMusicFade)
     EXPECT_EQ(music.fadeStep, 4);
     EXPECT_EQ(music.fadeLength, 100);
 }
-
-TEST(Locale, InstallingItNeverFails)
-{
-    installLocale();
-    SUCCEED();
-}

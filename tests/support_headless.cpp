@@ -30,25 +30,31 @@ namespace {
 
 pid_t scratchOwner = 0;
 
+// The scratch folder's name lives in a plain array, which no destructor
+// clears: the removal at exit runs after every static object is gone.
+char scratchName[] = "/tmp/pellomir-test-XXXXXX";
+
+void removeScratchFolder()
+{
+    if (::getpid() != scratchOwner)
+        return;
+    std::error_code ignored;
+    std::filesystem::remove_all(scratchName, ignored);
+}
+
 // A fresh folder per test process, removed when that process ends (not when a
 // forked child of it exits). Made with mkdtemp: a folder named after the
 // process id could be left over from an earlier test process with the same id.
-const std::string& scratchFolder()
+std::string scratchFolder()
 {
-    static const std::string folder = [] {
-        char name[] = "/tmp/pellomir-test-XXXXXX";
-        if (!::mkdtemp(name))
-            return std::string("/tmp");
+    static const bool made = [] {
+        if (!::mkdtemp(scratchName))
+            return false;
         scratchOwner = ::getpid();
-        std::atexit([] {
-            if (::getpid() == scratchOwner) {
-                std::error_code ignored;
-                std::filesystem::remove_all(scratchFolder(), ignored);
-            }
-        });
-        return std::string(name);
+        std::atexit(removeScratchFolder);
+        return true;
     }();
-    return folder;
+    return made ? std::string(scratchName) : std::string("/tmp");
 }
 
 } // namespace

@@ -25,13 +25,25 @@ int main(int argc, char** argv)
     }
     std::string gameDir = argv[1], stamp, only;
     std::string levelDir = gameDir + "/lvl";
-    for (int i = 2; i + 1 < argc; i += 2) {
+    // A mistyped option must not go unnoticed: the build would paint
+    // everything and look as if it had done what was asked.
+    for (int i = 2; i < argc; i += 2) {
+        std::string* value = nullptr;
         if (std::strcmp(argv[i], "--levels") == 0)
-            levelDir = argv[i + 1];
+            value = &levelDir;
         else if (std::strcmp(argv[i], "--stamp") == 0)
-            stamp = argv[i + 1];
+            value = &stamp;
         else if (std::strcmp(argv[i], "--only") == 0)
-            only = argv[i + 1];
+            value = &only;
+        if (!value) {
+            std::fprintf(stderr, "makeart: unknown option '%s'\n", argv[i]);
+            return 2;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "makeart: option '%s' needs a value\n", argv[i]);
+            return 2;
+        }
+        *value = argv[i + 1];
     }
     auto start = std::chrono::steady_clock::now();
     const std::vector<artEntry>& table = artTable();

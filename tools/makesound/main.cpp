@@ -103,7 +103,8 @@ void makeMusic(const std::string& scoreDir, const std::string& outDir, const std
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
+    // Both arguments are folders; an option here is a mistake, not a folder name.
+    if (argc != 3 || argv[1][0] == '-' || argv[2][0] == '-') {
         std::fprintf(stderr, "usage: makesound SCORE_DIR OUT_DIR\n");
         return 2;
     }
