@@ -68,3 +68,6 @@ void paintNewGame(canvas& c);
 void paintDeleteButton(canvas& c);
 void paintCadreInput(canvas& c);
 void paintEndPanel(canvas& c);
+
+// The game's icon, the same drawing at every size of the picture.
+void paintIcon(canvas& c);

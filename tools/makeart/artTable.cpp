@@ -86,6 +86,13 @@ const std::vector<artEntry>& artTable()
         {"img/img_decorGlass.png", 64, 64, "scenery", paintDecorGlass},
         {"img/img_decorSupport.png", 32, 64, "scenery", paintDecorSupport},
         {"img/img_pipe.png", 38, 96, "pipe at x 3..35; origin (3, 0), or (35, 96) turned 180", paintPipe},
+        // The icon of the windows and of the desktop, in the usual sizes.
+        {"img/icons/pellomir_16.png", 16, 16, "icon", paintIcon},
+        {"img/icons/pellomir_32.png", 32, 32, "icon", paintIcon},
+        {"img/icons/pellomir_48.png", 48, 48, "icon", paintIcon},
+        {"img/icons/pellomir_64.png", 64, 64, "icon; the windows show this one", paintIcon},
+        {"img/icons/pellomir_128.png", 128, 128, "icon", paintIcon},
+        {"img/icons/pellomir_256.png", 256, 256, "icon", paintIcon},
     };
     return table;
 }
