@@ -22,6 +22,8 @@ else()
   set(games_folder ${CMAKE_INSTALL_PREFIX}/${PELLOMIR_INSTALL_GAMESDIR})
 endif()
 file(RELATIVE_PATH PELLOMIR_DATA_FROM_GAMES ${games_folder} ${PELLOMIR_INSTALLED_DATA})
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/platform/gameFolders.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             PELLOMIR_DATA_FROM_GAMES="${PELLOMIR_DATA_FROM_GAMES}" PELLOMIR_INSTALLED_DATA="${PELLOMIR_INSTALLED_DATA}")
 
 set(programs pellomir pellomir-sim)
 if(TARGET pellomir-check)

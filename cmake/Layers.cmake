@@ -41,8 +41,10 @@ foreach(layer ${PELLOMIR_LAYERS})
   set(below pellomir_${layer})
 endforeach()
 
-target_link_libraries(pellomir_platform PUBLIC sfml-graphics sfml-window sfml-audio sfml-system PkgConfig::FONTCONFIG)
-target_compile_definitions(pellomir_shell PUBLIC PELLOMIR_VERSION="${PROJECT_VERSION}")
+find_package(X11 REQUIRED)
+target_link_libraries(pellomir_platform PUBLIC sfml-graphics sfml-window sfml-audio sfml-system PkgConfig::FONTCONFIG
+                      X11::X11)
+target_compile_definitions(pellomir_platform PUBLIC PELLOMIR_VERSION="${PROJECT_VERSION}")
 
 # The game, the tools, the tests and the benchmarks link the whole stack.
 add_library(pellomir_core INTERFACE)

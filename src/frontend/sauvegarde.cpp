@@ -1,5 +1,6 @@
 #include "frontend/sauvegarde.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +8,10 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fstream>
+#include <iostream>
+#include <set>
 #include <vector>
 
 bool intOf(int& result, std::string text)
@@ -44,24 +48,44 @@ bool intOf(int& result, std::string text)
     return true;
 }
 
-sauvegarde::sauvegarde(std::string path_) : path(std::move(path_))
+namespace {
+
+std::string folderOf(const std::string& path)
 {
-    std::ifstream file(path.c_str(), std::ios::binary);
-    if (!file)
-        return;
-    std::string name, valueText;
-    while (std::getline(file, name)) {
-        // A name line at the very end, without a value line, still counts (value 0).
-        if (!std::getline(file, valueText))
-            valueText.clear();
-        SavItem item;
-        item.name = name;
-        intOf(item.value, valueText);
-        items.push_back(item);
-    }
+    std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-namespace {
+// The file a save path stands for: a symbolic link is followed to the file
+// it points to (which may not exist yet), so that writing replaces that file
+// and leaves the link in place.
+std::string followLinks(std::string path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        std::vector<char> target(std::size_t(info.st_size > 0 ? info.st_size : 255) + 1);
+        ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n <= 0 || std::size_t(n) >= target.size())
+            return path;
+        std::string next(target.data(), std::size_t(n));
+        path = next[0] == '/' ? next : folderOf(path) + "/" + next;
+    }
+    return path;
+}
+
+// Every save problem is told once on standard error, however often the
+// game tries again.
+void tell(const std::string& path, const std::string& reason)
+{
+    static std::set<std::string> told;
+    if (told.insert(path).second)
+        std::cerr << "pellomir: cannot write the save '" << path << "': " << reason
+                  << "; the progress lives on only until the game ends\n";
+}
 
 bool writeAll(int fd, const std::string& bytes)
 {
@@ -78,14 +102,6 @@ bool writeAll(int fd, const std::string& bytes)
     return true;
 }
 
-std::string folderOf(const std::string& path)
-{
-    std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The new file keeps the old one's permissions, or gets the usual ones.
 mode_t modeFor(const std::string& path)
 {
@@ -97,7 +113,125 @@ mode_t modeFor(const std::string& path)
     return 0666 & ~mask;
 }
 
+// Whether the save at target (links followed) could be written; the reason
+// when not.
+bool canWrite(const std::string& target, std::string& reason)
+{
+    struct stat info;
+    if (::stat(target.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) {
+            reason = "it is a folder";
+            return false;
+        }
+        if (::access(target.c_str(), W_OK) != 0) {
+            reason = std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+    if (::access(folderOf(target).c_str(), W_OK | X_OK) != 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// The save rewritten where it is, as a plain write would: for a folder that
+// refuses new files but lets its save be changed. The new bytes go over the
+// old ones before the rest is cut, so a write that fails half way leaves no
+// shorter file than before.
+bool writeInPlace(const std::string& target, const std::string& bytes, std::string& reason)
+{
+    int fd = ::open(target.c_str(), O_WRONLY);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    bool ok = writeAll(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
+    if (!ok)
+        reason = std::strerror(errno);
+    if (::close(fd) != 0 && ok) {
+        reason = std::strerror(errno);
+        ok = false;
+    }
+    return ok;
+}
+
+// The new contents go to a temporary file in the same folder, which then
+// replaces the save in one rename, so a crash or a full disk never leaves a
+// half-written save.
+bool writeSave(const std::string& target, const std::string& bytes, std::string& reason)
+{
+    if (!canWrite(target, reason))
+        return false;
+    std::vector<char> temp(target.begin(), target.end());
+    const char suffix[] = ".XXXXXX";
+    temp.insert(temp.end(), suffix, suffix + sizeof suffix);
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        int error = errno;
+        struct stat info;
+        if ((error == EACCES || error == EPERM) && ::stat(target.c_str(), &info) == 0)
+            return writeInPlace(target, bytes, reason);
+        reason = "cannot make a file in '" + folderOf(target) + "': " + std::strerror(error);
+        return false;
+    }
+    bool ok = ::fchmod(fd, modeFor(target)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temp.data(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.data());
+        reason = std::strerror(error);
+        return false;
+    }
+    // The rename itself must reach the disk too.
+    int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
 } // namespace
+
+sauvegarde::sauvegarde(std::string path_) : path(std::move(path_))
+{
+    struct stat info;
+    bool exists = ::stat(path.c_str(), &info) == 0;
+    if (exists && S_ISDIR(info.st_mode)) {
+        problem = "it is a folder";
+        keepFile = true;
+        return;
+    }
+    std::ifstream file(path.c_str(), std::ios::binary);
+    if (!file) {
+        // A save that is there but cannot be read is never written over:
+        // the list would start empty and every profile in it would be lost.
+        if (exists) {
+            problem = std::string("it cannot be read: ") + std::strerror(errno);
+            keepFile = true;
+        }
+        return;
+    }
+    std::string name, valueText;
+    while (std::getline(file, name)) {
+        // A name line at the very end, without a value line, still counts (value 0).
+        if (!std::getline(file, valueText))
+            valueText.clear();
+        SavItem item;
+        item.name = name;
+        intOf(item.value, valueText);
+        items.push_back(item);
+    }
+}
 
 void sauvegarde::sync()
 {
@@ -108,29 +242,47 @@ void sauvegarde::sync()
         bytes += std::to_string(item.value);
         bytes += '\n';
     }
-
-    // A save the player may not write stays as it is, as an in-place write would.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
-        return;
-
-    std::vector<char> temp(path.begin(), path.end());
-    const char suffix[] = ".XXXXXX";
-    temp.insert(temp.end(), suffix, suffix + sizeof suffix);
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return;
-    bool ok = ::fchmod(fd, modeFor(path)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temp.data(), path.c_str()) != 0) {
-        ::unlink(temp.data());
+    std::string reason = problem;
+    if (!keepFile && writeSave(followLinks(path), bytes, reason)) {
+        problem.clear();
         return;
     }
-    // The rename itself must reach the disk too.
-    int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+    problem = reason;
+    tell(path, reason);
+}
+
+bool sauvegarde::writable()
+{
+    std::string reason = problem;
+    if (!keepFile && canWrite(followLinks(path), reason))
+        return true;
+    problem = reason;
+    tell(path, reason);
+    return false;
+}
+
+void removeStaleTemporaries(const std::string& path)
+{
+    std::string target = followLinks(path);
+    std::string folder = folderOf(target);
+    std::string base = target.substr(target.find_last_of('/') + 1) + ".";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        // The temporary names are the save's name, a dot and six letters or digits.
+        if (name.size() != base.size() + 6 || name.compare(0, base.size(), base) != 0)
+            continue;
+        bool temporary = true;
+        for (std::size_t i = base.size(); i < name.size(); ++i)
+            temporary = temporary && std::isalnum(static_cast<unsigned char>(name[i]));
+        struct stat info;
+        std::string file = folder + "/" + name;
+        if (temporary && ::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink(file.c_str());
     }
+    ::closedir(dir);
 }
 
 namespace {

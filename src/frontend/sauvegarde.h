@@ -15,16 +15,28 @@ struct SavItem {
 class sauvegarde {
 public:
     std::list<SavItem> items; // in file order; names need not be unique
-    std::string path;         // relative to the working directory
+    std::string path;         // relative to the working directory, or absolute
+    // Why the save could not be written the last time it was tried (or
+    // checked); empty while it can. The profile screen tells the player.
+    std::string problem;
+    // A save that exists but cannot be read (or is a folder) is never written
+    // over, so that the profiles in it are not lost.
+    bool keepFile = false;
 
     // Reads the file; a missing or unreadable file gives an empty list. Never writes.
     explicit sauvegarde(std::string path);
 
     // Writes the whole list back. The new contents go to a temporary file in the
     // same folder, which then replaces the save in one rename, so a crash or a
-    // full disk never leaves a half-written save. When the folder cannot be
-    // written the list still holds the change.
+    // full disk never leaves a half-written save. A folder that refuses new
+    // files while the save itself may be changed gets the save rewritten in
+    // place. A save that is a symbolic link is written to the file it points
+    // to. When it cannot be written at all the list still holds the change,
+    // problem says why, and standard error is told (once per file).
     void sync();
+    // Whether the save could be written, checked without writing; when not,
+    // sets problem and tells standard error as sync would.
+    bool writable();
 
     bool existProfile(std::string name) const;
     // Appends an entry with value 0 (line feeds in the name are dropped);
@@ -42,3 +54,7 @@ public:
 // space skipped, an optional sign, digits up to the first non-digit, the rest
 // ignored. No digits: 0 and false. Out of range: the nearest limit and false.
 bool intOf(int& result, std::string text);
+
+// Removes the temporary files ("gameSav.Ab12Cd") a game killed while saving
+// left beside the save at path.
+void removeStaleTemporaries(const std::string& path);

@@ -1,6 +1,23 @@
 #include "platform/gameWindow.h"
 
+#include <fstream>
+
 gameWindow screen;
+
+namespace {
+
+// Every window shows the game's icon, read once from the game folder; a
+// folder without it leaves the desktop's default icon.
+void showIcon(sf::RenderWindow& window)
+{
+    static const char* const path = "img/icons/pellomir_64.png";
+    static sf::Image icon;
+    static const bool loaded = std::ifstream(path).good() && icon.loadFromFile(path);
+    if (loaded)
+        window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
+}
+
+} // namespace
 
 void frozenFrame::drawAt(gameWindow& window, sf::Vector2f topLeft) const
 {
@@ -26,6 +43,7 @@ void gameWindow::create(sf::VideoMode mode, const std::string& title, sf::Uint32
         m_window = std::make_unique<sf::RenderWindow>();
     m_window->create(mode, title, style, settings);
     m_window->setKeyRepeatEnabled(true);
+    showIcon(*m_window);
 }
 
 bool gameWindow::isOpen() const

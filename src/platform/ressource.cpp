@@ -53,10 +53,13 @@ bool hasSoundOutput()
 }
 
 struct silentWithoutSoundOutput {
+    bool chosen = false; // the null driver was picked here, not asked for
     silentWithoutSoundOutput()
     {
-        if (!std::getenv("ALSOFT_DRIVERS") && !hasSoundOutput())
+        if (!std::getenv("ALSOFT_DRIVERS") && !hasSoundOutput()) {
             ::setenv("ALSOFT_DRIVERS", "null", 1);
+            chosen = true;
+        }
     }
 };
 const silentWithoutSoundOutput silentGuard;
@@ -265,4 +268,9 @@ const soundEntry* soundTable(int& count)
 {
     count = soundCount;
     return soundRows;
+}
+
+bool soundPlaysIntoNothing()
+{
+    return silentGuard.chosen;
 }

@@ -40,6 +40,10 @@ extern sf::SoundBuffer SB_start;
 // objects are reloaded in place. Also finds the game font, once.
 void initRessource();
 
+// True when no sound device was found and the sounds play into OpenAL's
+// null driver (not when ALSOFT_DRIVERS asked for it).
+bool soundPlaysIntoNothing();
+
 // The one font of the game, at size 30; null when no font was found (or under
 // the headless backend), in which case texts are simply not drawn.
 const sf::Font* gameFont();

@@ -1,52 +1,32 @@
 // Pellomir: the program entry. With no arguments it is the whole game; the
 // options are for level authors and for running from elsewhere.
 
+#include "platform/commandLine.h"
+#include "shell/gameSetup.h"
 #include "shell/startSequence.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <iostream>
 #include <string>
-
-namespace {
-
-void usage(std::ostream& out)
-{
-    out << "Usage: pellomir [--data DIR] [--level FILE]\n"
-           "  --data DIR    run in the game folder DIR (default: the current directory)\n"
-           "  --level FILE  play that one level file again and again (for level authors)\n"
-           "  --help        show this help\n"
-           "  --version     show the version\n";
-}
-
-} // namespace
+#include <vector>
 
 int main(int argc, char** argv)
 {
-    std::string dataDir, onlyLevel;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help") {
-            usage(std::cout);
-            return 0;
-        }
-        if (arg == "--version") {
-            std::cout << "pellomir " << PELLOMIR_VERSION << "\n";
-            return 0;
-        }
-        if ((arg == "--data" || arg == "--level") && i + 1 < argc) {
-            (arg == "--data" ? dataDir : onlyLevel) = argv[++i];
-            continue;
-        }
-        std::cerr << "pellomir: unknown option '" << arg << "'\n";
-        usage(std::cerr);
-        return 2;
-    }
-    if (!dataDir.empty() && chdir(dataDir.c_str()) != 0) {
-        std::cerr << "pellomir: cannot enter the game folder '" << dataDir << "': " << std::strerror(errno) << "\n";
-        return 2;
-    }
+    std::string dataDir, userDir, onlyLevel;
+    const commandLine line{
+        "pellomir", "", "Pellomir, a puzzle platformer: with no options, the whole game.",
+        {
+            {"data", 0, "DIR", "the game folder to read (img/, snd/, lang/, lvl/)", storeValue(dataDir)},
+            {"userdir", 0, "DIR", "keep the saves and settings in DIR", storeValue(userDir)},
+            {"level", 0, "FILE", "play that one level file again and again (for level authors)",
+             storeValue(onlyLevel)},
+        }};
+    std::vector<std::string> operands;
+    int status = readCommandLine(line, argc, argv, operands);
+    if (status >= 0)
+        return status;
+    if (!operands.empty())
+        return commandLineError(line, "unexpected argument '" + operands[0] + "'");
+    status = setUpGame(dataDir, userDir);
+    if (status >= 0)
+        return status;
     return runGame(onlyLevel);
 }

@@ -6,6 +6,7 @@
 #include "frontend/mainScreen.h"
 #include "frontend/sauvegarde.h"
 #include "platform/gameWindow.h"
+#include "platform/gameFolders.h"
 #include "platform/ressource.h"
 #include "shell/backgroundMusic.h"
 #include "shell/frameLoop.h"
@@ -28,7 +29,7 @@ int playOneLevel(const std::string& path)
     initRessource();
     backgroundMusic music;
     installLocale();
-    sauvegarde languageSave("sav/language");
+    sauvegarde languageSave(userFile("language"));
     loadLanguage(languageSave.getLevel("language"));
     music.changeMusic("snd/backgroundMusic.ogg", 50);
     openWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
@@ -61,8 +62,12 @@ int runGame(const std::string& onlyLevel)
         accueil();
         std::vector<std::string> levels = levelListLoader();
         installLocale();
-        sauvegarde profileSave("sav/gameSav");
-        sauvegarde languageSave("sav/language");
+        sauvegarde profileSave(userFile("gameSav"));
+        sauvegarde languageSave(userFile("language"));
+        // A save that cannot be written is told now, before the player plays
+        // for progress that would be lost.
+        profileSave.writable();
+        languageSave.writable();
         loadLanguage(languageSave.getLevel("language"));
         std::string name = mainScreen(profileSave, languageSave);
         // The saved value is the number of finished levels, which is the index

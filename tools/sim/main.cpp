@@ -3,12 +3,15 @@
 // the last frame's only. With --shot it draws on a real window instead (under
 // a display, for example xvfb-run) and saves the frames asked for as PNG.
 //
-//   pellomir-sim [--data DIR] [--input SCRIPT] [--frames N] [--trace]
+//   pellomir-sim [-h] [-V] [--data DIR] [--input SCRIPT] [--frames N] [--trace]
 //                [--shot FRAME:FILE.png ...] LEVEL
 
 #include "content/lang.h"
 #include "content/niveau.h"
 #include "frontend/sauvegarde.h"
+#include "platform/commandLine.h"
+#include "platform/display.h"
+#include "platform/gameFolders.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
 #include "shell/inputScript.h"
@@ -35,12 +38,8 @@ struct options {
     std::string levelPath;
     long frames = -1; // -1: as many as the script holds
     bool trace = false;
-    bool help = false;
     std::map<long, std::string> shots; // frame number to picture file
 };
-
-const char* const usageText =
-    "usage: pellomir-sim [--data DIR] [--input SCRIPT] [--frames N] [--trace] [--shot FRAME:FILE.png ...] LEVEL";
 
 int fail(const std::string& message)
 {
@@ -91,47 +90,21 @@ bool saveShot(const std::string& file)
     return texture.copyToImage().saveToFile(file);
 }
 
-// Reads the command line; on a bad one, sets the message and returns false.
-bool parseOptions(int argc, char** argv, options& o, std::string& error)
+// The game folder: the one given, else the working directory when it holds
+// a level list (run from a game folder, as the tests and authors do), else
+// the one the game itself would find.
+bool enterGameFolder(const std::string& given, std::string& error)
 {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (arg == "--help") {
-            o.help = true;
+    std::string folder = given;
+    if (folder.empty()) {
+        gameFolderChoice found;
+        std::string unused;
+        if (std::ifstream("lvl/LevelList").good() || !findGameFolder("", programPath(), found, unused))
             return true;
-        }
-        if (arg == "--trace") {
-            o.trace = true;
-        } else if (arg == "--data" || arg == "--input" || arg == "--frames" || arg == "--shot") {
-            if (!hasValue) {
-                error = "option " + arg + " needs a value; " + usageText;
-                return false;
-            }
-            const char* value = argv[++i];
-            if (arg == "--data")
-                o.dataDir = value;
-            else if (arg == "--input")
-                o.scriptPath = value;
-            else if (arg == "--shot") {
-                if (!readShot(value, o, error))
-                    return false;
-            } else if (!readFrames(value, o.frames)) {
-                error = "--frames needs a whole number of frames, not '" + std::string(value) + "'";
-                return false;
-            }
-        } else if (!arg.empty() && arg[0] == '-') {
-            error = "unknown option '" + arg + "'; " + std::string(usageText);
-            return false;
-        } else if (o.levelPath.empty()) {
-            o.levelPath = arg;
-        } else {
-            error = "only one level can be played; " + std::string(usageText);
-            return false;
-        }
+        folder = found.folder;
     }
-    if (o.levelPath.empty()) {
-        error = std::string("no level given; ") + usageText;
+    if (chdir(folder.c_str()) != 0) {
+        error = "cannot enter the game folder '" + folder + "': " + std::strerror(errno);
         return false;
     }
     return true;
@@ -142,28 +115,48 @@ bool parseOptions(int argc, char** argv, options& o, std::string& error)
 int main(int argc, char** argv)
 {
     options o;
+    const commandLine line{
+        "pellomir-sim", "LEVEL", "Plays one level without a screen and prints its state as JSON.",
+        {
+            {"data", 0, "DIR", "the game folder to run in", storeValue(o.dataDir)},
+            {"input", 0, "SCRIPT", "the keys held, one line COUNT [KEY ...] per span", storeValue(o.scriptPath)},
+            {"frames", 0, "N", "frames to run (default: as many as the script holds)",
+             [&o](const std::string& value, std::string& error) {
+                 if (readFrames(value.c_str(), o.frames))
+                     return true;
+                 error = "--frames needs a whole number of frames, not '" + value + "'";
+                 return false;
+             }},
+            {"trace", 0, nullptr, "print the state after every frame", setFlag(o.trace)},
+            {"shot", 0, "FRAME:FILE.png", "draw on a real window and save that frame (repeatable)",
+             [&o](const std::string& value, std::string& error) { return readShot(value, o, error); }},
+        }};
+    std::vector<std::string> operands;
+    int status = readCommandLine(line, argc, argv, operands);
+    if (status >= 0)
+        return status;
+    if (operands.empty())
+        return commandLineError(line, "no level given");
+    if (operands.size() > 1)
+        return commandLineError(line, "only one level can be played");
+    o.levelPath = operands[0];
     std::string error;
-    if (!parseOptions(argc, argv, o, error))
-        return fail(error);
-    if (o.help) {
-        std::cout << usageText << "\n";
-        return 0;
-    }
     // The script is read before the game folder is entered, so a relative
     // path means what it says on the command line.
     inputScript script;
     if (!o.scriptPath.empty() && !script.loadFromFile(o.scriptPath, error))
         return fail(error);
-    if (!o.dataDir.empty() && chdir(o.dataDir.c_str()) != 0)
-        return fail("cannot enter the game folder '" + o.dataDir + "': " + std::strerror(errno));
+    if (!enterGameFolder(o.dataDir, error))
+        return fail(error);
     bool levelMissing = !std::ifstream(o.levelPath).good();
     if (levelMissing)
         fail("cannot open the level '" + o.levelPath + "'; playing it as an empty level");
 
     // Screenshots need the real window, hence a display.
     bool shooting = !o.shots.empty();
-    if (shooting && !std::getenv("DISPLAY"))
-        return fail("--shot draws on a real window and needs a display (try xvfb-run -a)");
+    std::string display;
+    if (shooting && !canOpenDisplay(display))
+        return fail("--shot draws on a real window and needs a display (" + display + "; try xvfb-run -a)");
     if (!shooting)
         screen.useHeadless();
     initRessource();
