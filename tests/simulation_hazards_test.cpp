@@ -151,7 +151,7 @@ TEST_F(Hazards, OneShotTrapFiresOnceAndTheArrowMovesInTheSameFrame)
     EXPECT_EQ(l->arrowLauncherDetectors[0].mode, 0);
     const arrow& a = l->arrows.front();
     EXPECT_EQ(a.vx, float(17 * std::cos(180 * 0.0174532925)));
-    EXPECT_EQ(a.x, 616.f + a.vx) << "fired in phase 18, moved in phase 19";
+    EXPECT_EQ(a.x, 616.f + a.vx) << "fired by the trap zones, moved by the arrows phase of the same step";
     stepFrames(*l, 5);
     EXPECT_EQ(l->arrows.size(), 1u);
 }

@@ -1,5 +1,6 @@
 #include "content/arrow.h"
 
+#include "geometry/angles.h"
 #include "platform/ressource.h"
 
 #include <cmath>
@@ -9,6 +10,5 @@ arrow::arrow(float x_, float y_, float vx_, float vy_) : tip(x_, y_), x(x_), y(y
     setImage(sprite, img_arrow);
     sprite.setPosition(x, y);
     sprite.setOrigin(24.f, 8.f);
-    // 57.3, not 180 / pi: the arrow keeps the turn it has always had.
-    setAngle(sprite, float(std::atan2(-double(vy), double(vx)) * 57.3));
+    setAngle(sprite, float(std::atan2(-double(vy), double(vx)) * arrowRadiansToDegrees));
 }

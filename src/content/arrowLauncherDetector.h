@@ -1,12 +1,21 @@
 #pragma once
 #include "geometry/forme.h"
 
+// What a trap zone does when a hero touches it, as level files number it. A
+// negative mode fires on every frame a hero touches the zone.
+enum trapZoneMode : int {
+    trapOff = 0,       // never fires (a one-shot zone after its shot)
+    trapOneShot = 1,   // fires once, then is off
+    trapArmed = 2,     // fires, then reloads
+    trapReloading = 3, // counts its reload frames, then is armed again
+};
+
 // The trigger zone of an arrow trap. Not drawn.
 class arrowLauncherDetector {
 public:
     rectangle rect;
     int launcherIndex = 0; // index in the level's arrowLaunchers
-    int mode = 0;          // 0 off, 1 one shot, 2 armed, 3 reloading, negative: every touching frame
+    int mode = trapOff;    // a trapZoneMode, or negative: every touching frame
     int counter = 0;       // reload frames
 
     // Note the order: both x bounds, then both y bounds.

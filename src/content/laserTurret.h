@@ -1,6 +1,13 @@
 #pragma once
 #include <SFML/Graphics.hpp>
 
+// How a turret turns, as level files number it.
+enum turretMode : int {
+    turretFixed = 0,    // keeps its angle
+    turretTurning = 1,  // turns by speed degrees per frame
+    turretSwinging = 2, // swings 45 degrees to either side of baseAngle
+};
+
 // A laser emitter; its beam starts at the pivot (x, y).
 class laserTurret {
 public:
@@ -9,7 +16,7 @@ public:
     int angle = 0; // beam direction, degrees counter-clockwise
     int supportX = 0; // other end of the support line
     int supportY = 0;
-    int mode = 0;  // 0 fixed, 1 turning by speed per frame, 2 swinging 45 degrees about baseAngle
+    int mode = turretFixed; // a turretMode; any other value stays fixed
     int speed = 0; // degrees per frame
     int phase = 0; // swing phase, degrees
     int baseAngle = 0;

@@ -101,7 +101,8 @@ public:
 
     void loadFromFile(const std::string& path);
 
-    // One simulation step (simulation/).
+    // One frame of the game's rules (simulation/step.cpp lists its phases). It
+    // may open the hole's story panel, a modal loop, in the middle.
     void step();
     bool placeFree(const hero& h, float dx, float dy) const;
     bool placeFree(const movingBlock& m, float dx, float dy) const;
@@ -112,7 +113,9 @@ public:
     bool collisionWithAllBlock(const point& p) const;
     bool collisionWithAllBlock(const line& s) const;
 
-    // One frame of drawing into the window (rendering/).
+    // One frame of drawing into the window (rendering/draw.cpp lists its
+    // layers). Rules run in it too: laser and arc damage, melting glass,
+    // turning turrets, cloner sparks, the ending, text panels.
     void draw();
     void laser(int x, int y, int angle, int depth);
     // One straight beam of a laser and its reflections, from the turret's
@@ -120,11 +123,11 @@ public:
     void laserBeam(int x, int y, int angle, int depth, int& beamsLeft);
     void draw_electricity(int x1, int y1, int x2, int y2);
 
-    // Phase 22 of the step: every scripted event in list order, by its type
-    // (simulation/specials.cpp).
+    // The step's scripted events phase: every event in list order, by its
+    // type (simulation/specials.cpp).
     void stepSpecials();
-    // The look of a scripted event: type 4 in draw layer 3, types 2 and 5 in
-    // layer 9 (rendering/scenery.cpp).
+    // The look of a scripted event: the charging seat's light over the back
+    // scenery, the fir and the ending over the spikes (rendering/scenery.cpp).
     void drawSpecialScenery(special& event);
 
     // Starts a one-shot sound through the sounds list.

@@ -3,6 +3,14 @@
 
 #include <vector>
 
+// When a spike is out: the number of its pressed detectors compared with its
+// threshold, as level files number the comparison.
+enum spikeMode : int {
+    spikeBelowThreshold = 0,
+    spikeAtThreshold = 1,
+    spikeAboveThreshold = 2,
+};
+
 // A spike that slides out of its base when its detectors say so.
 class pic {
 public:
@@ -12,7 +20,7 @@ public:
     int extension = 0; // how far it is out, pixels
     sf::Sprite sprite; // img_pic (32 x 16), origin (0, 8)
     int threshold = 0;
-    int mode = 0; // pressed count compared with threshold: 0 below, 1 equal, 2 above
+    int mode = spikeBelowThreshold; // a spikeMode; any other value keeps it in
     std::vector<int> detectorIds; // indices into the level's detectors
 
     pic(int x_, int y_, int angle_, int threshold_, int mode_, std::vector<int> detectorIds_);

@@ -4,6 +4,7 @@
 #include "content/laserTurret.h"
 #include "content/pincette.h"
 #include "content/staticMiroir.h"
+#include "geometry/angles.h"
 #include "geometry/numeric.h"
 #include "platform/gameWindow.h"
 #include "platform/picture.h"
@@ -24,7 +25,7 @@ int addDegrees(int angle, int delta)
     return int(sum);
 }
 
-const double degree = 3.14159265358979323846 / 180;
+const double degree = pi / 180;
 
 } // namespace
 
@@ -42,10 +43,10 @@ void laserTurret::draw()
 
 void laserTurret::updateAngle()
 {
-    if (mode == 1) {
+    if (mode == turretTurning) {
         angle = addDegrees(angle, speed);
         setAngle(sprite, float(angle));
-    } else if (mode == 2) {
+    } else if (mode == turretSwinging) {
         // Swings 45 degrees to either side of its base angle.
         phase = addDegrees(phase, speed);
         double swung = double(baseAngle) + 45 * std::sin(double(phase) * degree);

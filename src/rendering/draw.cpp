@@ -1,5 +1,6 @@
 #include "content/niveau.h"
 
+#include "geometry/angles.h"
 #include "geometry/collision.h"
 #include "geometry/numeric.h"
 #include "platform/gameWindow.h"
@@ -24,16 +25,16 @@ hero* controlledHero(level& scene)
     return &scene.heroes[scene.currentHero];
 }
 
-const double degree = 3.14159265358979323846 / 180;
+const double degree = pi / 180;
 
-// Layer 1: the window is never cleared during play, so the background covers
+// Background: the window is never cleared during play, so the background covers
 // the whole view every frame. Levels inside the tree show its bark instead.
 void drawBackground(level& scene)
 {
     spriteBatch batch;
     bool insideTree = false;
     for (const special& event : scene.specials)
-        if (event.type == 1) {
+        if (event.type == shrinkingEntranceEvent) {
             insideTree = true;
             sf::Sprite bark;
             setImage(bark, img_arbre_texture);
@@ -43,7 +44,7 @@ void drawBackground(level& scene)
         tileBackground(scene.background, 24, scene.cameraX, scene.cameraY, batch);
 }
 
-// Layer 8: a spike slides out of its base along its direction.
+// Spikes: a spike slides out of its base along its direction.
 void drawSpike(pic& spike)
 {
     double a = double(spike.angle) * degree;
@@ -52,7 +53,7 @@ void drawSpike(pic& spike)
     screen.draw(spike.sprite);
 }
 
-// Layer 10: a button shows one picture per counted press. More positions
+// Buttons: a button shows one picture per counted press. More positions
 // than pictures show the last picture.
 void drawButton(const bouton& button)
 {
@@ -64,7 +65,7 @@ void drawButton(const bouton& button)
     screen.draw(sprite);
 }
 
-// Layer 18: one heart per life point along the bottom left of the view.
+// Hearts: one heart per life point along the bottom left of the view.
 void drawHearts(level& scene, const hero& controlled)
 {
     sf::Sprite heart;
@@ -75,7 +76,7 @@ void drawHearts(level& scene, const hero& controlled)
     }
 }
 
-// Layer 19: a panel opens the first time a hero touches its zone, over the
+// Text panels: a panel opens the first time a hero touches its zone, over the
 // frame drawn so far, and is gone once read.
 void openTextPanels(level& scene)
 {
@@ -93,6 +94,29 @@ void openTextPanels(level& scene)
 
 } // namespace
 
+// The layers of a frame, bottom to top. Some game rules run here, in the
+// layer where their effect is drawn, so the drawing is part of the frame's
+// rules and runs headless too:
+//   camera           eases towards the controlled hero (or jumps)
+//   background       parallax bark inside the tree, tiles elsewhere
+//   back scenery
+//   charging seat    its light grows with the seat's charge
+//   lasers           each turret's beam hurts heroes and melts glass (molten
+//                    glass leaves the level), reflects off mirrors, sparks;
+//                    then the turret turns for the next frame
+//   walls, invisible blocks (seen near the hero), moving, falling and movable
+//   blocks, glass, mirrors, spikes
+//   fir and ending   the boss tree; the ending advances its sequence here
+//   buttons
+//   heroes           the controlled one plain, the others tinted
+//   creepers, arrows, launchers
+//   cloners          active ones spawn their sparks
+//   particles
+//   arcs             live arcs hurt heroes, start and stop their hum
+//   tweezers
+//   front scenery
+//   hearts           the controlled hero's life
+//   text panels      a panel a hero has reached opens (a modal loop) and is gone
 void level::draw()
 {
     moveCamera(*this);
@@ -100,7 +124,7 @@ void level::draw()
     for (decor& d : decorsBack)
         d.draw();
     for (special& event : specials)
-        if (event.type == 4)
+        if (event.type == chargingZoneEvent)
             drawSpecialScenery(event);
     // The beam is drawn with this frame's angle; the turret turns for the next.
     for (laserTurret& turret : laserTurrets) {
@@ -126,7 +150,7 @@ void level::draw()
     for (pic& spike : pics)
         drawSpike(spike);
     for (special& event : specials)
-        if (event.type == 2 || event.type == 5)
+        if (event.type == bossEvent || event.type == endingEvent)
             drawSpecialScenery(event);
     for (const bouton& button : boutons)
         drawButton(button);

@@ -21,12 +21,12 @@ enum phase { slideIn = 0, slideDown = 1, creditsFade = 2, creditsBrighten = 3 };
 void advanceEnding(level& lvl, special& event)
 {
     std::vector<int>& v = event.values;
-    int& fade = v[0];
-    int& panelX = v[1];
-    int& step = v[2];
-    int& panelY = v[3];
-    int& opacity = v[4];
-    int& brightness = v[5];
+    int& fade = v[endingSlot::fade];
+    int& panelX = v[endingSlot::panelX];
+    int& step = v[endingSlot::phase];
+    int& panelY = v[endingSlot::panelY];
+    int& opacity = v[endingSlot::opacity];
+    int& brightness = v[endingSlot::brightness];
 
     if (fade < fadeFrames) {
         ++fade;
@@ -69,7 +69,8 @@ void advanceEnding(level& lvl, special& event)
 void drawEnding(const special& event)
 {
     const std::vector<int>& v = event.values;
-    int fade = v[0], panelX = v[1], panelY = v[3], opacity = v[4], brightness = v[5];
+    int fade = v[endingSlot::fade], panelX = v[endingSlot::panelX], panelY = v[endingSlot::panelY];
+    int opacity = v[endingSlot::opacity], brightness = v[endingSlot::brightness];
 
     // The scene behind darkens to half.
     sf::RectangleShape dark(sf::Vector2f(6400.f, 4800.f));

@@ -1,5 +1,6 @@
 #include "content/niveau.h"
 
+#include "geometry/angles.h"
 #include "geometry/collision.h"
 #include "geometry/numeric.h"
 #include "rendering/laserBeam.h"
@@ -35,7 +36,9 @@ int reflect(int mirror, int angle)
 
 sf::Vector2i traceBeam(const level& scene, int x, int y, int angle, std::vector<sf::Vertex>* drawing)
 {
-    float radians = float(angle) * 0.0174532925f;
+    // The beam turns in single precision.
+    static_assert(float(degreesToRadians) == 0.0174532925f);
+    float radians = float(angle) * float(degreesToRadians);
     float c = std::cos(radians), s = std::sin(radians);
     int ex = x, ey = y;
     float length = 1000.f;

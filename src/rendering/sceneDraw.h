@@ -29,6 +29,6 @@ int backgroundShift(int camera, int period);
 // column, with the given period.
 void tileBackground(sf::Sprite& tile, int period, int cameraX, int cameraY, spriteBatch& batch);
 
-// Layer 15: the posts, the on/off cycle with its sound, the damage and the
+// Arcs: the posts, the on/off cycle with its sound, the damage and the
 // bolts of every arc.
 void drawElectricities(level& scene);

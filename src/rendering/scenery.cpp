@@ -1,5 +1,6 @@
 #include "content/niveau.h"
 
+#include "geometry/angles.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
 #include "rendering/ending.h"
@@ -14,7 +15,7 @@ void drawChargeOverlay(const special& event)
     sf::Sprite overlay;
     setImage(overlay, img_arbreDecorsEndBack2);
     overlay.setPosition(0.f, 0.f);
-    overlay.setColor(sf::Color(255, 255, 255, sf::Uint8(event.values[0])));
+    overlay.setColor(sf::Color(255, 255, 255, sf::Uint8(event.values[chargeSlot::counter])));
     screen.draw(overlay);
 }
 
@@ -22,9 +23,8 @@ void drawChargeOverlay(const special& event)
 // two-segment arm swings up (t = 50) and hangs down while a volley runs (t = 0).
 void drawFir(const special& event)
 {
-    const double pi = 3.14159265358979323846;
-    int t = event.values[0];
-    double s = std::sin(t / 100.0 * 3.14);
+    int t = event.values[bossSlot::timer];
+    double s = std::sin(t / 100.0 * roughPi);
 
     sf::Sprite trunk;
     setImage(trunk, img_sapin);
@@ -51,9 +51,9 @@ void drawFir(const special& event)
 void level::drawSpecialScenery(special& event)
 {
     switch (event.type) {
-    case 2: drawFir(event); break;
-    case 4: drawChargeOverlay(event); break;
-    case 5:
+    case bossEvent: drawFir(event); break;
+    case chargingZoneEvent: drawChargeOverlay(event); break;
+    case endingEvent:
         advanceEnding(*this, event);
         drawEnding(event);
         break;

@@ -4,16 +4,15 @@
 
 #include "content/niveau.h"
 #include "geometry/collision.h"
+#include "simulation/physics.h"
 #include "simulation/stopSearch.h"
 
 namespace {
 
-const double gravity = 1.7;
 const int fallDelay = 12;       // a touched falling block waits 12 frames, then drops
 const float fallTrigger = -1.5f; // something within 1.5 pixels above triggers it
 const float pushSpeed = 2.f;    // a touching hero adds 2 per frame: steady slide 4/3
 const double pushDamping = 0.4;
-const double fallDamping = 0.95;
 
 void moveHeroBy(hero& h, float dx, float dy)
 {

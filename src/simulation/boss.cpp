@@ -1,6 +1,7 @@
 #include "simulation/boss.h"
 
 #include "content/niveau.h"
+#include "geometry/angles.h"
 #include "geometry/collision.h"
 #include "platform/ressource.h"
 #include "simulation/particules.h"
@@ -49,10 +50,10 @@ void burstTree(level& lvl)
 
 bool stepBoss(level& lvl, special& event)
 {
-    int& timer = event.values[0];
-    int& pattern = event.values[1];
-    int& shot = event.values[2];
-    int& delay = event.values[3];
+    int& timer = event.values[bossSlot::timer];
+    int& pattern = event.values[bossSlot::pattern];
+    int& shot = event.values[bossSlot::shot];
+    int& delay = event.values[bossSlot::delay];
 
     if (timer == announceAt)
         lvl.playSound(SB_boss[pattern]);
@@ -80,7 +81,7 @@ bool stepBoss(level& lvl, special& event)
             ++lit;
             // Only the first six buttons have a place on the tree.
             if (k < fireCount) {
-                int x = int(posFireX[k] - 5 * std::sin(timer / 100.0 * 3.14));
+                int x = int(posFireX[k] - 5 * std::sin(timer / 100.0 * roughPi));
                 for (int i = 0; i < 4; ++i)
                     lvl.particules.push_front(fireParticule(x, posFireY[k]));
             }

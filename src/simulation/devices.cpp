@@ -4,6 +4,7 @@
 #include "simulation/phases.h"
 
 #include "content/niveau.h"
+#include "geometry/angles.h"
 #include "geometry/collision.h"
 #include "geometry/numeric.h"
 #include "simulation/particules.h"
@@ -15,7 +16,6 @@ namespace {
 
 const int cloneSparks = 51;
 const int reloadFrames = 30; // a repeating trap zone fires again 32 frames after a shot
-const double degreesToRadians = 0.0174532925;
 const double arrowSpeed = 17;
 
 template <class Zone>
@@ -89,15 +89,15 @@ void stepCloners(level& l)
 void stepArrowLauncherDetectors(level& l)
 {
     for (arrowLauncherDetector& a : l.arrowLauncherDetectors) {
-        if (a.mode == 1 || a.mode == 2) {
+        if (a.mode == trapOneShot || a.mode == trapArmed) {
             if (anyHeroTouches(l, a)) {
-                a.mode = a.mode == 1 ? 0 : 3;
+                a.mode = a.mode == trapOneShot ? trapOff : trapReloading;
                 l.fireLauncher(a.launcherIndex);
             }
-        } else if (a.mode == 3) {
+        } else if (a.mode == trapReloading) {
             if (a.counter++ > reloadFrames) {
                 a.counter = 0;
-                a.mode = 2;
+                a.mode = trapArmed;
             }
         } else if (a.mode < 0) {
             if (anyHeroTouches(l, a))

@@ -3,6 +3,7 @@
 #include "simulation/phases.h"
 
 #include "content/niveau.h"
+#include "geometry/angles.h"
 #include "geometry/collision.h"
 #include "geometry/numeric.h"
 #include "platform/ressource.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-const double degreesToRadians = 0.0174532925;
 const int spikeLength = 32;   // the lethal triangle, 16 pixels wide
 const int creeperFuse = 19;   // a lit creeper explodes once frame passes 19
 const float creeperSight = 100.f; // |dx| + |dy| to a hero that lights it
@@ -35,9 +35,9 @@ bool spikeConditionHolds(const level& l, const pic& p)
         if (id >= 0 && id < int(l.detectors.size()) && l.detectors[std::size_t(id)].pressed)
             ++pressed;
     switch (p.mode) {
-    case 0: return pressed < p.threshold;
-    case 1: return pressed == p.threshold;
-    case 2: return pressed > p.threshold;
+    case spikeBelowThreshold: return pressed < p.threshold;
+    case spikeAtThreshold: return pressed == p.threshold;
+    case spikeAboveThreshold: return pressed > p.threshold;
     default: return false;
     }
 }
@@ -50,7 +50,7 @@ void spikeFlanks(const pic& p, line& first, line& second)
     float e = float(p.extension), length = e + spikeLength;
     float tipX = p.x + length * c, tipY = p.y - length * s;
     float baseX = p.x + e * c, baseY = p.y - e * s;
-    double cw = std::cos(double(theta) + 1.57079633), sw = std::sin(double(theta) + 1.57079633);
+    double cw = std::cos(double(theta) + quarterTurn), sw = std::sin(double(theta) + quarterTurn);
     first.set(float(baseX + 8 * cw), float(baseY - 8 * sw), tipX, tipY);
     second.set(float(baseX - 8 * cw), float(baseY + 8 * sw), tipX, tipY);
 }

@@ -4,15 +4,14 @@
 #include "geometry/numeric.h"
 #include "platform/gameWindow.h"
 #include "simulation/particules.h"
+#include "simulation/physics.h"
 #include "simulation/stopSearch.h"
 
 namespace {
 
-const double gravity = 1.7;     // added to the fall speed while airborne
 const float walkPush = 2.f;     // added to vx per frame while an arrow key is held
 const float jumpSpeed = -20.f;  // -19 after the damping of the same frame
 const float walkDamping = 0.75f; // single precision: vx tends to 6 with a key held
-const double fallDamping = 0.95; // the fall speed tends to 32.3
 const float groundProbe = 2.f;  // a hero up to 2 pixels above a surface stands on it
 
 // Removes the dead hero at index i, leaving its ghost; the same hero stays

@@ -1,5 +1,6 @@
 #include "simulation/particules.h"
 
+#include "geometry/angles.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
 
@@ -31,10 +32,10 @@ double randomThird()
     return (std::rand() % 10 - 5) / 3.0;
 }
 
-// The sparks turn their picture along their flight (57, not 57.3).
+// The sparks turn their picture along their flight.
 void turnAlongFlight(particule& p)
 {
-    setAngle(p.sprite, float(std::atan2(-double(p.vy), double(p.vx)) * 57 - 90));
+    setAngle(p.sprite, float(std::atan2(-double(p.vy), double(p.vx)) * sparkRadiansToDegrees - 90));
 }
 
 void place(particule& p)

@@ -24,54 +24,56 @@ constexpr int holeWait = 100;
 // Frames between the end of the panel and the start of the sinking.
 constexpr int sinkDelay = 15;
 
-// values: counter, sinking (0 or 1), size in percent.
+// The hero waits by the hole, reads the story, then sinks into it.
 void holeExit(level& lvl, special& event)
 {
     if (lvl.heroes.empty())
         return;
-    std::vector<int>& v = event.values;
+    int& counter = event.values[holeSlot::counter];
+    int& sinking = event.values[holeSlot::sinking];
+    int& size = event.values[holeSlot::size];
     hero& first = lvl.heroes.front();
     int hx = truncToInt(first.x), hy = truncToInt(first.y);
-    if (v[1] == 0) {
+    if (sinking == 0) {
         long long dx = (long long)holeX - hx, dy = (long long)holeY - hy;
         if (dx * dx + dy * dy <= holeReach) {
-            ++v[0];
-            if (v[0] > holeWait) {
+            ++counter;
+            if (counter > holeWait) {
                 textpopup story(2);
                 showTextPanelFromStep(story);
-                v[1] = 1;
-                v[0] = 0;
+                sinking = 1;
+                counter = 0;
             }
-        } else if (v[0] > 0) {
+        } else if (counter > 0) {
             // Time spent away from the hole is paid back frame by frame.
-            --v[0];
+            --counter;
         }
         return;
     }
-    ++v[0];
-    if (v[0] > sinkDelay) {
-        v[2] = int(v[2] * 0.98);
-        float scale = float(v[2] / 100.0);
+    ++counter;
+    if (counter > sinkDelay) {
+        size = int(size * 0.98);
+        float scale = float(size / 100.0);
         first.sprite.setScale(scale, scale);
         first.x += float((holeX - (long long)hx) / 4);
         // Only until the next hero phase rebuilds the box from x and y.
-        first.rect.y2 = float(first.rect.y1 + (24.0 * v[2] + 240) / 110);
+        first.rect.y2 = float(first.rect.y1 + (24.0 * size + 240) / 110);
     }
-    if (v[2] <= 2)
+    if (size <= 2)
         lvl.finished = true;
 }
 
-// values: frames, scale in percent. The hero comes in four times its size and
-// shrinks to 1.04 within 38 frames.
+// The hero comes in four times its size and shrinks to 1.04 within 38 frames.
 void shrinkingEntrance(level& lvl, special& event)
 {
     if (lvl.heroes.empty())
         return;
-    std::vector<int>& v = event.values;
-    float scale = float(v[1] / 100.0);
+    int& frames = event.values[entranceSlot::frames];
+    int& scalePercent = event.values[entranceSlot::scale];
+    float scale = float(scalePercent / 100.0);
     lvl.heroes.front().sprite.setScale(scale, scale);
-    ++v[0];
-    v[1] += (95 - v[1]) / 10;
+    ++frames;
+    scalePercent += (95 - scalePercent) / 10;
 }
 
 // Twelve streaks a frame, from two fixed strips of the wind level.
@@ -87,10 +89,12 @@ void wind(level& lvl)
     }
 }
 
-// values: counter of hero-frames in the zone, frames to the next beep, beep interval.
+// The seat charges while heroes sit in it, and the countdown beeps ever faster.
 void chargingZone(level& lvl, special& event)
 {
-    std::vector<int>& v = event.values;
+    int& counter = event.values[chargeSlot::counter];
+    int& nextBeep = event.values[chargeSlot::nextBeep];
+    int& interval = event.values[chargeSlot::beepInterval];
     const rectangle zone(301.f, 333.f, 160.f, 201.f);
     for (hero& h : lvl.heroes) {
         if (!isCollision(h.rect, zone))
@@ -99,25 +103,25 @@ void chargingZone(level& lvl, special& event)
         h.vx = 0.f;
         h.x = h.x + (309.f - h.x) / 3.f;
         h.y = h.y + (160.f - h.y) / 3.f;
-        ++v[0];
+        ++counter;
     }
     // After 100 hero-frames the charge runs on by itself to 251.
-    if (v[0] > 100) {
-        if (v[0] > 250)
-            v[0] = 251;
+    if (counter > 100) {
+        if (counter > 250)
+            counter = 251;
         else
-            ++v[0];
-        if (v[0] == 251 && v[2] <= 4)
+            ++counter;
+        if (counter == 251 && interval <= 4)
             lvl.finished = true;
     }
     // The countdown beeps ever faster, down to one beep every 5 frames.
-    if (v[0] >= 1) {
-        if (v[1] >= 1) {
-            --v[1];
+    if (counter >= 1) {
+        if (nextBeep >= 1) {
+            --nextBeep;
         } else {
             lvl.playSound(SB_start);
-            v[1] = v[2];
-            v[2] = int((v[2] - 4) * 0.9 + 4);
+            nextBeep = interval;
+            interval = int((interval - 4) * 0.9 + 4);
         }
     }
 }
@@ -133,7 +137,7 @@ void particleColumns(level& lvl, special& event)
 {
     static const column columns[7] = {{334, 1184, 60}, {526, 1120, 90}, {346, 960, 110}, {86, 864, 110},
                                       {86, 544, 90},   {304, 384, 90},  {496, 928, 130}};
-    int& frames = event.values[0];
+    int& frames = event.values[columnsSlot::frames];
     ++frames;
     double s = std::sin(frames / 15.0);
     for (const column& c : columns)
@@ -148,12 +152,12 @@ void level::stepSpecials()
         special& event = *it;
         bool burst = false;
         switch (event.type) {
-        case 0: holeExit(*this, event); break;
-        case 1: shrinkingEntrance(*this, event); break;
-        case 2: burst = stepBoss(*this, event); break;
-        case 3: wind(*this); break;
-        case 4: chargingZone(*this, event); break;
-        case 6: particleColumns(*this, event); break;
+        case holeExitEvent: holeExit(*this, event); break;
+        case shrinkingEntranceEvent: shrinkingEntrance(*this, event); break;
+        case bossEvent: burst = stepBoss(*this, event); break;
+        case windEvent: wind(*this); break;
+        case chargingZoneEvent: chargingZone(*this, event); break;
+        case particleColumnsEvent: particleColumns(*this, event); break;
         default:
             // The ending is driven by its drawing; other types have no script.
             break;

@@ -19,6 +19,35 @@ void selectHero(level& l, bool& spacepressed)
 
 } // namespace
 
+// The phases of a step, in this order; each sees what the earlier ones changed
+// in the same frame:
+//   input            a close request or Escape sets quit, R sets restart
+//   heroes           Space switches heroes, the controlled hero reads the arrow
+//                    keys, every hero falls and collides; a hero with no life
+//                    left is removed and leaves a ghost; no hero for 31 frames
+//                    asks for a restart
+//   moving blocks    platforms ride their paths and carry heroes
+//   falling blocks   touched ones shake, then drop
+//   movable blocks   pushed by heroes, fall
+//   glass            pushed by heroes, fall
+//   exit             a hero in the exit zone finishes the level
+//   detectors        pressure plates held down by heroes and bodies
+//   spikes           slide out or in as their detectors say; hurt heroes
+//   accelerators     push heroes inside their zones
+//   creepers         walk, light near a hero, explode (damage, push, debris)
+//   sounds           finished one-shot sounds leave the list
+//   teleporters      move heroes, make the camera jump
+//   cloners          copy the hero once, with sparks
+//   trap zones       fire their launchers
+//   arrows           fly, stick, hurt heroes
+//   particles        move and fade; finished ones leave
+//   tweezers         follow their path
+//   scripted events  hole, entrance, boss, wind, charging seat, columns; the
+//                    hole opens its story panel here, a modal loop in the
+//                    middle of the step (through the text panel hook)
+//   buttons          count presses
+// Laser and arc damage, melting glass, turning turrets, cloner sparks, the
+// ending and the other text panels belong to the drawing (level::draw).
 void level::step()
 {
     // Lives for the whole run, across levels: a Space still held when a level
