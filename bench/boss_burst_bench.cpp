@@ -36,8 +36,7 @@ void openScreen()
     done = true;
     if (!std::getenv("DISPLAY"))
         screen.useHeadless();
-    screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Titlebar | sf::Style::Close,
-                  sf::ContextSettings(24, 8, 0));
+    openGameWindow(sf::Style::Titlebar | sf::Style::Close);
     initRessource();
     if (img_sapin.getSize().x == 0)
         std::fprintf(stderr, "no img/img_sapin.png here: the tree bursts into nothing\n");

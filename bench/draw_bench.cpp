@@ -13,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <list>
 #include <memory>
 #include <sstream>
@@ -42,8 +41,7 @@ void openScreen()
     if (done)
         return;
     done = true;
-    screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Titlebar | sf::Style::Close,
-                  sf::ContextSettings(24, 8, 0));
+    openGameWindow(sf::Style::Titlebar | sf::Style::Close);
     makePicture(img_background, 24, 24, sf::Color(20, 30, 40));
     makePicture(img_block1, 32, 32, sf::Color(120, 120, 120));
     makePicture(img_block2, 32, 32, sf::Color(140, 120, 120));
@@ -60,11 +58,8 @@ void openScreen()
 
 std::unique_ptr<level> loadLevel(const std::string& text)
 {
-    std::string path = tempPath("level");
-    std::ofstream(path) << text;
     auto scene = std::make_unique<level>();
-    scene->loadFromFile(path);
-    std::remove(path.c_str());
+    scene->loadFromText(text);
     return scene;
 }
 

@@ -8,11 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -23,7 +20,7 @@ void useHeadless()
         return;
     done = true;
     screen.useHeadless();
-    screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Close, sf::ContextSettings(24, 8, 0));
+    openGameWindow(sf::Style::Close);
 }
 
 // Ten floors of 190 tiles each, cut into sections by low walls: 2,000 blocks.
@@ -53,18 +50,6 @@ std::string stressLevel()
     return text.str();
 }
 
-// A level file in /tmp for the run of the program, removed at its end.
-struct tempLevel {
-    std::string path;
-    explicit tempLevel(const std::string& text)
-    {
-        static int count = 0;
-        path = "/tmp/pellomir-bench-" + std::to_string(getpid()) + "-" + std::to_string(count++);
-        std::ofstream(path) << text;
-    }
-    ~tempLevel() { std::remove(path.c_str()); }
-};
-
 void addArrows(level& l)
 {
     for (int row = 0; row < 10; ++row)
@@ -79,9 +64,9 @@ void addArrows(level& l)
 std::unique_ptr<level> loadStress()
 {
     useHeadless();
-    static const tempLevel file(stressLevel());
+    static const std::string text = stressLevel();
     auto l = std::make_unique<level>();
-    l->loadFromFile(file.path);
+    l->loadFromText(text);
     addArrows(*l);
     // Let the arrows stick and the bodies settle.
     for (int i = 0; i < 60; ++i)
@@ -102,9 +87,8 @@ std::unique_ptr<level> loadSmall()
 std::unique_ptr<level> loadHostile()
 {
     useHeadless();
-    static const tempLevel file("b -1000000 -1000000 2000000 2000000\nh 0 0\n");
     auto l = std::make_unique<level>();
-    l->loadFromFile(file.path);
+    l->loadFromText("b -1000000 -1000000 2000000 2000000\nh 0 0\n");
     return l;
 }
 

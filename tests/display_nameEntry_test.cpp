@@ -25,8 +25,7 @@ class NameEntry : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Titlebar | sf::Style::Close,
-                      sf::ContextSettings(24, 8, 0));
+        openGameWindow(sf::Style::Titlebar | sf::Style::Close);
         if (chdir(PELLOMIR_GAME_DIR) == 0)
             initRessource();
     }

@@ -27,8 +27,7 @@ class DisplayRenderTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Titlebar | sf::Style::Close,
-                      sf::ContextSettings(24, 8, 0));
+        openGameWindow(sf::Style::Titlebar | sf::Style::Close);
         makePicture(img_background, 24, 24, sf::Color::Black);
         makePicture(img_block1, 32, 32, sf::Color(255, 0, 0));
         makePicture(img_block2, 32, 32, sf::Color(0, 255, 0));
@@ -45,7 +44,7 @@ protected:
     std::unique_ptr<level> load(const std::string& text)
     {
         auto scene = std::make_unique<level>();
-        scene->loadFromFile(writeTempFile(text));
+        scene->loadFromText(text);
         return scene;
     }
 

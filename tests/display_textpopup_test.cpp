@@ -12,8 +12,7 @@ namespace {
 void openWindow()
 {
     if (!screen.renderWindow() || !screen.renderWindow()->isOpen())
-        screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Titlebar | sf::Style::Close,
-                      sf::ContextSettings(24, 8, 0));
+        openGameWindow(sf::Style::Titlebar | sf::Style::Close);
 }
 
 } // namespace

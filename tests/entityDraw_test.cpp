@@ -154,7 +154,7 @@ TEST_F(EntityDrawTest, DrawCallsPerObject)
     };
     for (const Case& c : cases) {
         level scene;
-        scene.loadFromFile(writeTempFile(std::string("v 0 0 640 480\n") + c.line + "\n"));
+        scene.loadFromText(std::string("v 0 0 640 480\n") + c.line + "\n");
         // Without a hero the camera stays where the level put its view.
         scene.view.setCenter(320.f, 240.f);
         scene.draw();

@@ -7,19 +7,12 @@
 
 namespace {
 
-sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
-{
-    sf::Event e;
-    e.type = type;
-    e.key = {key, false, false, false, false};
-    return e;
-}
-
 // Counts the frames of an attempt through the window's display calls.
 struct frameCounter {
     int frames = 0;
-    frameCounter() { screen.onDisplay = [this] { ++frames; }; }
-    ~frameCounter() { screen.onDisplay = nullptr; }
+    frameCounter() : previous(screen.onDisplay) { screen.onDisplay = [this] { ++frames; }; }
+    ~frameCounter() { screen.onDisplay = previous; }
+    std::function<void()> previous;
 };
 
 class FrameLoop : public ::testing::Test {

@@ -175,11 +175,10 @@ TEST_F(LaserTest, MirrorsPiledOnOneSpotCannotMultiplyBeamsWithoutEnd)
 
 TEST_F(LaserTest, TurretBeamInDrawUsesThisFramesAngle)
 {
-    std::string path = writeTempFile("v 0 0 2000 2000\n"
-                                     "l 100 100 0 100 150 1 90\n"
-                                     "h 400 90\n");
     level scene;
-    scene.loadFromFile(path);
+    scene.loadFromText("v 0 0 2000 2000\n"
+                       "l 100 100 0 100 150 1 90\n"
+                       "h 400 90\n");
     // Frame 1: angle 0 hits the hero; then the turret turns to 90.
     scene.draw();
     EXPECT_EQ(scene.heroes[0].life, 6);

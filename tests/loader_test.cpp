@@ -140,7 +140,7 @@ TEST_F(Loader, EveryKeywordBuildsItsObject)
 TEST_F(Loader, LastExitAndCameraLinesWin)
 {
     level l;
-    l.loadFromFile(writeTempFile("e 0 0 10 10\nv 0 0 100 100\ne 5 6 7 8\nv 1 2 3 4\n"));
+    l.loadFromText("e 0 0 10 10\nv 0 0 100 100\ne 5 6 7 8\nv 1 2 3 4\n");
     EXPECT_TRUE(l.finish.rect == rectangle(5, 12, 6, 14));
     EXPECT_EQ(l.viewMinX, 1);
     EXPECT_EQ(l.viewMinY, 2);
@@ -151,12 +151,12 @@ TEST_F(Loader, LastExitAndCameraLinesWin)
 TEST_F(Loader, TeleporterAnywhereTurnsCameraEasingOff)
 {
     level before, after;
-    before.loadFromFile(writeTempFile("t 0 0 1 1 0 0\nh 10 10\n"));
-    after.loadFromFile(writeTempFile("h 10 10\nb 0 0 32 32\nt 0 0 1 1 0 0\n"));
+    before.loadFromText("t 0 0 1 1 0 0\nh 10 10\n");
+    after.loadFromText("h 10 10\nb 0 0 32 32\nt 0 0 1 1 0 0\n");
     EXPECT_FALSE(before.smoothCamera);
     EXPECT_FALSE(after.smoothCamera);
     level none;
-    none.loadFromFile(writeTempFile("h 10 10\n"));
+    none.loadFromText("h 10 10\n");
     EXPECT_TRUE(none.smoothCamera);
 }
 
@@ -175,14 +175,14 @@ TEST_F(Loader, BlanksTabsAndWindowsLineEnds)
 TEST_F(Loader, FinalLineWithoutLineFeed)
 {
     level l;
-    l.loadFromFile(writeTempFile("b 0 0 32 32\nh 1 2"));
+    l.loadFromText("b 0 0 32 32\nh 1 2");
     EXPECT_EQ(l.heroes.size(), 1u);
 }
 
 TEST_F(Loader, SpikeDetectorIndices)
 {
     level l;
-    l.loadFromFile(writeTempFile("pic 1 2 3 4 5\npic 1 2 3 4 5 9\npic 1 2 3 4 5 9 8 7 6\n"));
+    l.loadFromText("pic 1 2 3 4 5\npic 1 2 3 4 5 9\npic 1 2 3 4 5 9 8 7 6\n");
     ASSERT_EQ(l.pics.size(), 3u);
     EXPECT_TRUE(l.pics[0].detectorIds.empty());
     EXPECT_EQ(l.pics[1].detectorIds, (std::vector<int>{9}));
@@ -192,7 +192,7 @@ TEST_F(Loader, SpikeDetectorIndices)
 TEST_F(Loader, NumbersReadFromTheStartOfTheirToken)
 {
     level l;
-    l.loadFromFile(writeTempFile("b 12.7 3x 32 32\nh 1.5e1 -2.25\n"));
+    l.loadFromText("b 12.7 3x 32 32\nh 1.5e1 -2.25\n");
     ASSERT_EQ(l.blocks.size(), 1u);
     EXPECT_EQ(l.blocks[0].rect.x1, 12.f) << "an integer stops at the dot";
     EXPECT_EQ(l.blocks[0].rect.y1, 3.f);
@@ -205,7 +205,7 @@ TEST_F(Loader, NumbersReadFromTheStartOfTheirToken)
 TEST_F(Loader, MissingAndUnreadableNumbersReadAsZero)
 {
     level l;
-    l.loadFromFile(writeTempFile("b\nh abc\nmm 1 2\nl\nelec 1\naccelerateur\nv 5\n"));
+    l.loadFromText("b\nh abc\nmm 1 2\nl\nelec 1\naccelerateur\nv 5\n");
     ASSERT_EQ(l.blocks.size(), 1u);
     EXPECT_TRUE(l.blocks[0].rect == rectangle(0, -1, 0, -1));
     ASSERT_EQ(l.heroes.size(), 1u);
@@ -224,7 +224,7 @@ TEST_F(Loader, MissingAndUnreadableNumbersReadAsZero)
 TEST_F(Loader, KeywordsAreExactAndCaseSensitive)
 {
     level l;
-    l.loadFromFile(writeTempFile("B 0 0 32 32\nbb 0 0 32 32\nH 1 1\n# b 0 0 32 32\n\n   \n"));
+    l.loadFromText("B 0 0 32 32\nbb 0 0 32 32\nH 1 1\n# b 0 0 32 32\n\n   \n");
     EXPECT_TRUE(l.blocks.empty());
     EXPECT_TRUE(l.heroes.empty());
 }
@@ -257,7 +257,7 @@ TEST_F(Loader, HostileInputLoadsWithoutHarm)
     const char gluedToBinary[] = "b\0\x01\xff 1 2 3";
     text += std::string(gluedToBinary, sizeof gluedToBinary - 1) + "\n";
     level l;
-    l.loadFromFile(writeTempFile(text));
+    l.loadFromText(text);
     ASSERT_EQ(l.blocks.size(), 3u) << "a keyword glued to binary bytes is no keyword";
     EXPECT_EQ(l.blocks[0].tilesX, 3125000);
     EXPECT_EQ(l.blocks[2].rect.x1, float(INT_MAX)) << "the launcher square clamps its place";

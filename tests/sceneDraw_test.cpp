@@ -20,7 +20,7 @@ protected:
     std::unique_ptr<level> load(const std::string& text)
     {
         auto scene = std::make_unique<level>();
-        scene->loadFromFile(writeTempFile(text));
+        scene->loadFromText(text);
         return scene;
     }
 };

@@ -18,7 +18,7 @@ void useHeadlessScreen()
     done = true;
     screen.useHeadless();
     setTextPanelShower(showTextPanel);
-    screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Close, sf::ContextSettings(24, 8, 0));
+    openGameWindow(sf::Style::Close);
 }
 
 std::string fixture(const std::string& name)

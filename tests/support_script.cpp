@@ -25,17 +25,12 @@ sf::Event press(sf::Mouse::Button button)
 
 sf::Event keyDown(sf::Keyboard::Key key)
 {
-    sf::Event event;
-    event.type = sf::Event::KeyPressed;
-    event.key = sf::Event::KeyEvent{key, false, false, false, false};
-    return event;
+    return keyEvent(sf::Event::KeyPressed, key);
 }
 
 sf::Event keyUp(sf::Keyboard::Key key)
 {
-    sf::Event event = keyDown(key);
-    event.type = sf::Event::KeyReleased;
-    return event;
+    return keyEvent(sf::Event::KeyReleased, key);
 }
 
 sf::Event text(sf::Uint32 code)
@@ -72,7 +67,8 @@ void type(const std::string& bytes)
 
 } // namespace ev
 
-frameScript::frameScript(std::function<void(int)> feed, int limit) : m_feed(std::move(feed)), m_limit(limit)
+frameScript::frameScript(std::function<void(int)> feed, int limit)
+    : m_feed(std::move(feed)), m_limit(limit), m_previous(screen.onDisplay)
 {
     screen.onDisplay = [this]() {
         ++m_displays;
@@ -85,7 +81,7 @@ frameScript::frameScript(std::function<void(int)> feed, int limit) : m_feed(std:
 
 frameScript::~frameScript()
 {
-    screen.onDisplay = nullptr;
+    screen.onDisplay = m_previous;
     // Leftover events and keys must not leak into the next test.
     sf::Event event;
     while (screen.pollEvent(event)) {

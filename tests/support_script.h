@@ -29,7 +29,8 @@ struct scriptLimit {
 };
 
 // While alive, counts displays and calls feed(n) after the n-th one; after
-// `limit` displays it throws scriptLimit instead.
+// `limit` displays it throws scriptLimit instead. The display hook it
+// replaced comes back when it ends.
 class frameScript {
 public:
     explicit frameScript(std::function<void(int)> feed, int limit = 5000);
@@ -40,4 +41,5 @@ private:
     std::function<void(int)> m_feed;
     int m_limit;
     int m_displays = 0;
+    std::function<void()> m_previous; // put back when the script ends
 };

@@ -23,14 +23,6 @@ special& findSpecial(level& lvl, int type)
     return none;
 }
 
-sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
-{
-    sf::Event event{};
-    event.type = type;
-    event.key.code = key;
-    return event;
-}
-
 sf::Event mousePress()
 {
     sf::Event event{};
@@ -51,6 +43,7 @@ void holdSpace(bool down)
 displayHook::displayHook(std::function<void(int)> fn) : m_count(std::make_shared<int>(0))
 {
     useHeadlessScreen();
+    m_previous = screen.onDisplay;
     std::shared_ptr<int> count = m_count;
     screen.onDisplay = [count, fn]() {
         ++*count;
@@ -61,7 +54,7 @@ displayHook::displayHook(std::function<void(int)> fn) : m_count(std::make_shared
 
 displayHook::~displayHook()
 {
-    screen.onDisplay = nullptr;
+    screen.onDisplay = m_previous;
     sf::Event event;
     while (screen.pollEvent(event)) {
     }

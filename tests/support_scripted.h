@@ -3,6 +3,7 @@
 // presses and the headless display hook that feeds a modal panel.
 
 #include "content/niveau.h"
+#include "platform/gameWindow.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -16,13 +17,13 @@ std::unique_ptr<level> loadFixtureLevel(const std::string& name);
 // The first special of that type in the level (the test fails without one).
 special& findSpecial(level& lvl, int type);
 
-sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key);
 sf::Event mousePress();
 // Sets the window's tracked key state for Space, as a player holding it down.
 void holdSpace(bool down);
 
 // Runs fn after every display of the window while it lives (a modal loop's
-// frames), then removes the hook and drops whatever events are still queued.
+// frames), then puts back the hook it replaced and drops whatever events are
+// still queued.
 class displayHook {
 public:
     explicit displayHook(std::function<void(int)> fn);
@@ -33,6 +34,7 @@ public:
 
 private:
     std::shared_ptr<int> m_count;
+    std::function<void()> m_previous; // put back when the hook goes
 };
 
 // Presses Space once at every display, as the headless runner does.

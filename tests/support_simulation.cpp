@@ -10,7 +10,7 @@ std::unique_ptr<level> levelFromText(const std::string& text)
 {
     useHeadlessScreen();
     auto l = std::make_unique<level>();
-    l->loadFromFile(writeTempFile(text));
+    l->loadFromText(text);
     return l;
 }
 
@@ -25,12 +25,8 @@ std::unique_ptr<level> levelFromFixture(const std::string& name)
 void holdKeys(std::initializer_list<sf::Keyboard::Key> keys)
 {
     for (sf::Keyboard::Key key : inputScript::scriptKeys()) {
-        sf::Event event;
-        event.type = std::find(keys.begin(), keys.end(), key) != keys.end() ? sf::Event::KeyPressed
-                                                                              : sf::Event::KeyReleased;
-        event.key.code = key;
-        event.key.alt = event.key.control = event.key.shift = event.key.system = false;
-        screen.pushEvent(event);
+        bool held = std::find(keys.begin(), keys.end(), key) != keys.end();
+        screen.pushEvent(keyEvent(held ? sf::Event::KeyPressed : sf::Event::KeyReleased, key));
     }
 }
 

@@ -14,7 +14,7 @@ TEST(LevelView, OnlyAViewLineMakesTheCameraTheWindowsView)
     useHeadlessScreen();
     {
         level withView;
-        withView.loadFromFile(writeTempFile("v 0 0 2000 2000\nh 900 700\nb 0 730 2000 32\n"));
+        withView.loadFromText("v 0 0 2000 2000\nh 900 700\nb 0 730 2000 32\n");
         withView.draw();
         EXPECT_EQ(screen.getView().getSize(), sf::Vector2f(640, 480));
         EXPECT_EQ(screen.getView().getCenter(), sf::Vector2f(float(withView.cameraX), float(withView.cameraY)));
@@ -22,7 +22,7 @@ TEST(LevelView, OnlyAViewLineMakesTheCameraTheWindowsView)
     }
     EXPECT_EQ(screen.getView().getCenter(), screen.getDefaultView().getCenter()) << "a destroyed level gives the window back";
     level without;
-    without.loadFromFile(writeTempFile("h 900 700\nb 0 730 2000 32\n"));
+    without.loadFromText("h 900 700\nb 0 730 2000 32\n");
     for (int frame = 0; frame < 3; ++frame)
         without.draw();
     EXPECT_EQ(screen.getView().getCenter(), screen.getDefaultView().getCenter());

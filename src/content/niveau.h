@@ -38,6 +38,7 @@
 #include <SFML/Audio.hpp>
 #include <SFML/Graphics.hpp>
 
+#include <iosfwd>
 #include <list>
 #include <string>
 #include <vector>
@@ -100,6 +101,8 @@ public:
     level& operator=(const level&) = delete;
 
     void loadFromFile(const std::string& path);
+    // The same, from the text of a level file (tests, tools, fuzzing).
+    void loadFromText(const std::string& text);
 
     // One frame of the game's rules (simulation/step.cpp lists its phases). It
     // may open the hole's story panel, a modal loop, in the middle.
@@ -134,6 +137,9 @@ public:
     void playSound(const sf::SoundBuffer& buffer);
     // Fires the launcher at that index, if there is one.
     void fireLauncher(int index);
+
+    // Reads the lines of a level file, then readies the level for its first frame.
+    void loadFrom(std::istream& file);
 
     // The walls and invisible blocks sorted into cells, so that the step's
     // queries look only near them (simulation/blockGrid.h).

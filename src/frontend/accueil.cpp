@@ -1,6 +1,6 @@
 #include "frontend/accueil.h"
 
-#include "frontend/framePacing.h"
+#include "platform/framePacing.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
 

@@ -1,7 +1,8 @@
 #include "frontend/dialogs.h"
 
 #include "content/lang.h"
-#include "frontend/framePacing.h"
+#include "frontend/textSize.h"
+#include "platform/framePacing.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
 
@@ -185,7 +186,7 @@ std::string getName()
         screen.draw(frame);
         screen.draw(text);
         screen.display();
-        paceFrame(clock, 1.0 / 30);
+        paceFrame(clock);
     }
     return name;
 }

@@ -1,7 +1,7 @@
 #include "frontend/intro.h"
 
 #include "content/lang.h"
-#include "frontend/framePacing.h"
+#include "platform/framePacing.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
 

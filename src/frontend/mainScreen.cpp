@@ -2,7 +2,8 @@
 
 #include "content/lang.h"
 #include "frontend/dialogs.h"
-#include "frontend/framePacing.h"
+#include "frontend/textSize.h"
+#include "platform/framePacing.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
 
@@ -180,7 +181,7 @@ bool profileScreenFrame(profileScreen& s, sauvegarde& profileSave, sauvegarde& l
     newGameButton(s, profileSave);
     languageFlags(s, languageSave);
 
-    paceFrame(s.clock, 1.0 / 30);
+    paceFrame(s.clock);
     screen.display();
     return false;
 }

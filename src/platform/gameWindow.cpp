@@ -164,3 +164,16 @@ void gameWindow::sleep(float seconds) const
     if (!m_headless && seconds > 0.f)
         sf::sleep(sf::seconds(seconds));
 }
+
+void openGameWindow(sf::Uint32 style)
+{
+    screen.create(sf::VideoMode(640, 480, 32), "Pellomir", style, sf::ContextSettings(24, 8, 0));
+}
+
+sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
+{
+    sf::Event event;
+    event.type = type;
+    event.key = sf::Event::KeyEvent{key, false, false, false, false};
+    return event;
+}

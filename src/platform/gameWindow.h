@@ -94,3 +94,11 @@ private:
 
 // The global window every screen and level draws into.
 extern gameWindow screen;
+
+// Opens `screen` as the game's window: 640 x 480, titled "Pellomir", with the
+// style given (the front end's fixed window, the levels' resizable one).
+void openGameWindow(sf::Uint32 style);
+
+// A key press or release as the window delivers it, with no modifier held
+// (scripted input: replays, panel paging, tests).
+sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key);

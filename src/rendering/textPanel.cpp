@@ -3,6 +3,7 @@
 #include "content/textpopup.h"
 
 #include "geometry/numeric.h"
+#include "platform/framePacing.h"
 #include "platform/gameWindow.h"
 
 #include <algorithm>
@@ -37,10 +38,7 @@ void textpopup::draw(gameWindow& window)
         backdrop.drawAt(window, topLeft);
         drawAux(window, page);
         window.display();
-        double rest = 1.0 / 30 - double(clock.getElapsedTime().asSeconds());
-        if (rest > 0)
-            window.sleep(float(rest));
-        clock.restart();
+        paceFrame(clock);
         ydecal = int(ydecal + (100 - ydecal) / 10.0);
         while (window.pollEvent(event)) {
             // Presses in the first ten frames of a page are lost, so a held or

@@ -1,6 +1,7 @@
 #include "shell/frameLoop.h"
 
 #include "content/niveau.h"
+#include "platform/framePacing.h"
 #include "platform/gameWindow.h"
 #include "rendering/textPanel.h"
 #include "shell/backgroundMusic.h"
@@ -20,10 +21,7 @@ levelOutcome playLevel(const std::string& path, backgroundMusic* music)
         current.step();
         current.draw();
         screen.display();
-        double rest = 1.0 / 30 - double(clock.getElapsedTime().asSeconds());
-        if (rest > 0)
-            screen.sleep(float(rest));
-        clock.restart();
+        paceFrame(clock);
         // A finished level counts even when a quit or restart came with it.
         if (current.finished)
             return current.quit ? levelOutcome::finishedThenQuit : levelOutcome::finished;

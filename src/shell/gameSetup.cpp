@@ -1,8 +1,8 @@
 #include "shell/gameSetup.h"
 
 #include "frontend/sauvegarde.h"
-#include "platform/gameFolders.h"
 #include "platform/display.h"
+#include "platform/gameFolders.h"
 #include "platform/ressource.h"
 
 #include <unistd.h>

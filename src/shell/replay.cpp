@@ -9,18 +9,6 @@
 
 namespace {
 
-sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key key)
-{
-    sf::Event event;
-    event.type = type;
-    event.key.code = key;
-    event.key.alt = false;
-    event.key.control = false;
-    event.key.shift = false;
-    event.key.system = false;
-    return event;
-}
-
 bool contains(const std::vector<sf::Keyboard::Key>& keys, sf::Keyboard::Key key)
 {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -28,27 +16,18 @@ bool contains(const std::vector<sf::Keyboard::Key>& keys, sf::Keyboard::Key key)
 
 } // namespace
 
-replay::replay(level& l, const inputScript& script) : m_level(l), m_script(script)
+replay::replay(level& l, const inputScript& script)
+    : m_level(l), m_script(script),
+      // Only displays inside step or draw are a panel's; the pair of events
+      // leaves Space up, and the next frame presses it again if held.
+      m_pager([this] { return m_inFrame; },
+              [this] { m_down.erase(std::remove(m_down.begin(), m_down.end(), sf::Keyboard::Space), m_down.end()); })
 {
     setTextPanelShower(showTextPanel);
     // Start from a keyboard with nothing held, whatever an earlier run left.
     for (sf::Keyboard::Key key : inputScript::scriptKeys())
         if (screen.isKeyDown(key))
             screen.pushEvent(keyEvent(sf::Event::KeyReleased, key));
-    m_previousOnDisplay = screen.onDisplay;
-    screen.onDisplay = [this] {
-        if (!m_inFrame)
-            return;
-        screen.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space));
-        screen.pushEvent(keyEvent(sf::Event::KeyReleased, sf::Keyboard::Space));
-        // The pair leaves Space up; the next frame presses it again if held.
-        m_down.erase(std::remove(m_down.begin(), m_down.end(), sf::Keyboard::Space), m_down.end());
-    };
-}
-
-replay::~replay()
-{
-    screen.onDisplay = m_previousOnDisplay;
 }
 
 void replay::deliverKeys(const std::vector<sf::Keyboard::Key>& held)

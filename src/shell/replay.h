@@ -10,6 +10,7 @@
 // accepts a press.
 
 #include "shell/inputScript.h"
+#include "shell/panelPager.h"
 
 #include <functional>
 
@@ -18,7 +19,6 @@ class level;
 class replay {
 public:
     replay(level& l, const inputScript& script);
-    ~replay();
     replay(const replay&) = delete;
     replay& operator=(const replay&) = delete;
 
@@ -38,5 +38,5 @@ private:
     long m_frame = 0;
     bool m_inFrame = false;   // inside step or draw: a display there is a modal loop
     std::vector<sf::Keyboard::Key> m_down; // keys the window has been told are down
-    std::function<void()> m_previousOnDisplay; // put back when the replay ends
+    panelPager m_pager; // pages text panels; declared last, it may use the members above
 };

@@ -5,8 +5,8 @@
 #include "frontend/intro.h"
 #include "frontend/mainScreen.h"
 #include "frontend/sauvegarde.h"
-#include "platform/gameWindow.h"
 #include "platform/gameFolders.h"
+#include "platform/gameWindow.h"
 #include "platform/ressource.h"
 #include "shell/backgroundMusic.h"
 #include "shell/frameLoop.h"
@@ -18,12 +18,6 @@
 
 namespace {
 
-// The front end runs in a fixed window; the levels in a resizable one.
-void openWindow(sf::Uint32 style)
-{
-    screen.create(sf::VideoMode(640, 480, 32), "Pellomir", style, sf::ContextSettings(24, 8, 0));
-}
-
 int playOneLevel(const std::string& path)
 {
     initRessource();
@@ -32,7 +26,7 @@ int playOneLevel(const std::string& path)
     sauvegarde languageSave(userFile("language"));
     loadLanguage(languageSave.getLevel("language"));
     music.changeMusic("snd/backgroundMusic.ogg", 50);
-    openWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
+    openGameWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
     for (;;) {
         levelOutcome outcome = playLevel(path, &music);
         if (outcome == levelOutcome::quit || outcome == levelOutcome::finishedThenQuit)
@@ -58,7 +52,7 @@ int runGame(const std::string& onlyLevel)
         initRessource();
         backgroundMusic music;
         music.start();
-        openWindow(sf::Style::Titlebar | sf::Style::Close);
+        openGameWindow(sf::Style::Titlebar | sf::Style::Close);
         accueil();
         std::vector<std::string> levels = levelListLoader();
         installLocale();
@@ -76,7 +70,7 @@ int runGame(const std::string& onlyLevel)
         if (index == 0)
             intro();
         music.changeMusic("snd/backgroundMusic.ogg", 50);
-        openWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
+        openGameWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
 
         while (index < levels.size()) {
             levelOutcome outcome = playLevel(levels[index], &music);

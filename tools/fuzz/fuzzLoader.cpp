@@ -3,38 +3,27 @@
 
 #include "content/niveau.h"
 #include "platform/gameWindow.h"
+#include "rendering/textPanel.h"
+#include "shell/panelPager.h"
+#include "simulation/textPanelHook.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static bool ready = false;
-    static std::string path = "/tmp/pellomir-fuzz-" + std::to_string(getpid());
     if (!ready) {
         screen.useHeadless();
-        screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Close, sf::ContextSettings());
+        openGameWindow(sf::Style::Close);
         // Text panels wait for the player: page them through as the
-        // headless runner does, with a Space press at every display.
-        screen.onDisplay = [] {
-            sf::Event press;
-            press.type = sf::Event::KeyPressed;
-            press.key = {sf::Keyboard::Space, false, false, false, false};
-            sf::Event release = press;
-            release.type = sf::Event::KeyReleased;
-            screen.pushEvent(press);
-            screen.pushEvent(release);
-        };
+        // headless runner does.
+        static panelPager pager;
+        setTextPanelShower(showTextPanel);
         ready = true;
     }
-    if (FILE* file = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, file);
-        std::fclose(file);
-    }
     level l;
-    l.loadFromFile(path);
+    l.loadFromText(std::string(reinterpret_cast<const char*>(data), size));
     for (int frame = 0; frame < 3; ++frame) {
         l.step();
         l.draw();

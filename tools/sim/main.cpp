@@ -163,8 +163,7 @@ int main(int argc, char** argv)
     // Texts in the saved language, as in the game, so that panels and the
     // ending show their lines in screenshots.
     loadLanguage(sauvegarde("sav/language").getLevel("language"));
-    screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Titlebar | sf::Style::Close,
-                  sf::ContextSettings(24, 8, 0));
+    openGameWindow(sf::Style::Titlebar | sf::Style::Close);
 
     if (shooting)
         screen.useScriptedInput();
