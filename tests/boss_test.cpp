@@ -75,7 +75,7 @@ int loadSmallTree()
 
 TEST(Boss, VolleyTimeline)
 {
-    auto lvl = loadFixtureLevel("scripted_boss.lvl");
+    auto lvl = levelFromFixture("scripted_boss.lvl");
     frameLog log = runBoss(*lvl, 700);
 
     // Announcements: frame 21, then 71 frames after each volley's last shot.
@@ -107,7 +107,7 @@ TEST(Boss, VolleyTimeline)
 
 TEST(Boss, MissingLaunchersFireNothingButKeepTheirTime)
 {
-    auto lvl = loadFixtureLevel("scripted_boss.lvl");
+    auto lvl = levelFromFixture("scripted_boss.lvl");
     lvl->arrowLaunchers.erase(lvl->arrowLaunchers.begin() + 3, lvl->arrowLaunchers.end());
     frameLog log = runBoss(*lvl, 300);
     const std::pair<int, int> expected[] = {
@@ -121,7 +121,7 @@ TEST(Boss, MissingLaunchersFireNothingButKeepTheirTime)
 
 TEST(Boss, LitButtonsBurnSwayingFires)
 {
-    auto lvl = loadFixtureLevel("scripted_boss.lvl");
+    auto lvl = levelFromFixture("scripted_boss.lvl");
     special& boss = findSpecial(*lvl, 2);
     // The second button is lit; 20 frames in, the timer is 30.
     lightButtons(*lvl, 0);
@@ -144,7 +144,7 @@ TEST(Boss, LitButtonsBurnSwayingFires)
 
 TEST(Boss, SeventhLitButtonShowsNoFire)
 {
-    auto lvl = loadFixtureLevel("scripted_boss.lvl");
+    auto lvl = levelFromFixture("scripted_boss.lvl");
     lvl->boutons.emplace_back(500, 200, 2);
     lightButtons(*lvl, 7);
     lvl->boutons.front().value = 0; // six lit, the seventh among them
@@ -172,7 +172,7 @@ TEST(Boss, BurstsOnlyWithSixFiresWhileTheTimerIsZero)
         {6, 125, 0},  // lit during the quiet frames after a volley: not before the next
     };
     for (const row& r : rows) {
-        auto lvl = loadFixtureLevel("scripted_boss.lvl");
+        auto lvl = levelFromFixture("scripted_boss.lvl");
         int burstFrame = 0;
         for (int frame = 1; frame <= 130 && !burstFrame; ++frame) {
             if (frame == r.litFromFrame)
@@ -211,7 +211,7 @@ TEST(Boss, BurstsOnlyWithSixFiresWhileTheTimerIsZero)
 
 TEST(Boss, FootBurnsOneHeroPerFrame)
 {
-    auto lvl = loadFixtureLevel("scripted_boss.lvl");
+    auto lvl = levelFromFixture("scripted_boss.lvl");
     lvl->boutons.clear();
     lvl->heroes.clear();
     lvl->heroes.emplace_back(100.f, 100.f); // away from the foot

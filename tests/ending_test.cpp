@@ -44,7 +44,7 @@ phaseLog runEnding(level& lvl, int frames, const std::function<bool(int)>& hold)
 
 TEST(Ending, SpaceHeldFromTheStartSkipsNothing)
 {
-    auto lvl = loadFixtureLevel("scripted_ending.lvl");
+    auto lvl = levelFromFixture("scripted_ending.lvl");
     phaseLog log = runEnding(*lvl, 1000, [](int) { return true; });
     // 255 frames of darkening; the panel slides in to x 371 in 93 frames; it
     // slides down to y 611 in 107; the credits fade in by 5 for 52 frames and
@@ -59,7 +59,7 @@ TEST(Ending, SpaceHeldFromTheStartSkipsNothing)
 
 TEST(Ending, PanelWaitsForSpaceAndTheCreditsWaitForSpace)
 {
-    auto lvl = loadFixtureLevel("scripted_ending.lvl");
+    auto lvl = levelFromFixture("scripted_ending.lvl");
     special& ending = findSpecial(*lvl, 5);
     // Space released before the panel has settled, held again long after.
     phaseLog log = runEnding(*lvl, 2000, [](int frame) { return frame < 300 || (frame >= 500 && frame < 560); });
@@ -77,7 +77,7 @@ TEST(Ending, PanelWaitsForSpaceAndTheCreditsWaitForSpace)
 
 TEST(Ending, PanelAndCreditsAreDrawnOnlyOnceThePanelMoves)
 {
-    auto lvl = loadFixtureLevel("scripted_ending.lvl");
+    auto lvl = levelFromFixture("scripted_ending.lvl");
     special& ending = findSpecial(*lvl, 5);
     auto callsFor = [&]() {
         std::size_t before = screen.drawCalls();

@@ -43,7 +43,7 @@ TEST(HoleExit, CountsOnlyWithinFortyPixelsOfTheHole)
                         {809, 416, false}, {768, 456, false}, {796, 444, true},    {797, 445, false},
                         {729, 416, true},  {729.5f, 416, true}, {728.5f, 416, false}};
     for (const row& r : rows) {
-        auto lvl = loadFixtureLevel("scripted_hole.lvl");
+        auto lvl = levelFromFixture("scripted_hole.lvl");
         special& hole = findSpecial(*lvl, 0);
         stepAt(*lvl, r.x, r.y);
         EXPECT_EQ(hole.values[0], r.counts ? 1 : 0) << r.x << ", " << r.y;
@@ -52,7 +52,7 @@ TEST(HoleExit, CountsOnlyWithinFortyPixelsOfTheHole)
 
 TEST(HoleExit, PanelAfter101CountedFramesWithTimeAwayPaidBack)
 {
-    auto lvl = loadFixtureLevel("scripted_hole.lvl");
+    auto lvl = levelFromFixture("scripted_hole.lvl");
     special& hole = findSpecial(*lvl, 0);
     displayHook hook(pressSpaceEveryFrame());
     stepAt(*lvl, 768, 416, 50);
@@ -72,7 +72,7 @@ TEST(HoleExit, PanelAfter101CountedFramesWithTimeAwayPaidBack)
 
 TEST(HoleExit, SinksAndFinishesOnThe88thFrameAfterThePanel)
 {
-    auto lvl = loadFixtureLevel("scripted_hole.lvl");
+    auto lvl = levelFromFixture("scripted_hole.lvl");
     special& hole = findSpecial(*lvl, 0);
     displayHook hook(pressSpaceEveryFrame());
     stepAt(*lvl, 768, 416, 101);
@@ -112,7 +112,7 @@ TEST(HoleExit, SinksAndFinishesOnThe88thFrameAfterThePanel)
 
 TEST(HoleExit, NothingWithoutHeroes)
 {
-    auto lvl = loadFixtureLevel("scripted_hole.lvl");
+    auto lvl = levelFromFixture("scripted_hole.lvl");
     lvl->heroes.clear();
     lvl->heroCount = 0;
     lvl->stepSpecials();
@@ -121,7 +121,7 @@ TEST(HoleExit, NothingWithoutHeroes)
 
 TEST(ShrinkingEntrance, FallsFrom400To104In38Frames)
 {
-    auto lvl = loadFixtureLevel("scripted_shrink.lvl");
+    auto lvl = levelFromFixture("scripted_shrink.lvl");
     special& entrance = findSpecial(*lvl, 1);
     const int scale[] = {400, 370, 343, 319, 297, 277, 259, 243, 229, 216, 204, 194, 185, 176,
                          168, 161, 155, 149, 144, 140, 136, 132, 129, 126, 123, 121, 119, 117,
@@ -139,7 +139,7 @@ TEST(ShrinkingEntrance, FallsFrom400To104In38Frames)
 
 TEST(ChargingZone, BeepsFasterAndFinishesOnceTheIntervalIsFour)
 {
-    auto lvl = loadFixtureLevel("scripted_charge.lvl");
+    auto lvl = levelFromFixture("scripted_charge.lvl");
     special& zone = findSpecial(*lvl, 4);
     // The successive waits between beeps; a beep follows each wait one frame later.
     const int waits[] = {60, 54, 49, 44, 40, 36, 32, 29, 26, 23, 21, 19, 17, 15, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4};
@@ -175,7 +175,7 @@ TEST(ChargingZone, BeepsFasterAndFinishesOnceTheIntervalIsFour)
 
 TEST(ChargingZone, TwoHeroesCountDoubleUntilTheCounterPasses100)
 {
-    auto lvl = loadFixtureLevel("scripted_charge.lvl");
+    auto lvl = levelFromFixture("scripted_charge.lvl");
     special& zone = findSpecial(*lvl, 4);
     placeHero(lvl->heroes[1], 320.f, 170.f);
     std::vector<int> counter;
@@ -195,7 +195,7 @@ TEST(ChargingZone, TwoHeroesCountDoubleUntilTheCounterPasses100)
 
 TEST(ChargingZone, CountdownGoesOnAfterTheHeroesLeave)
 {
-    auto lvl = loadFixtureLevel("scripted_charge.lvl");
+    auto lvl = levelFromFixture("scripted_charge.lvl");
     special& zone = findSpecial(*lvl, 4);
     lvl->stepSpecials();
     EXPECT_EQ(takeSounds(*lvl, SB_start), 1);
@@ -205,7 +205,7 @@ TEST(ChargingZone, CountdownGoesOnAfterTheHeroesLeave)
     EXPECT_EQ(zone.values[0], 1);
     EXPECT_EQ(takeSounds(*lvl, SB_start), 1);
     // Without a hero nothing starts.
-    auto idle = loadFixtureLevel("scripted_charge.lvl");
+    auto idle = levelFromFixture("scripted_charge.lvl");
     placeHero(idle->heroes[0], 40.f, 300.f);
     for (int frame = 0; frame < 30; ++frame)
         idle->stepSpecials();
@@ -214,7 +214,7 @@ TEST(ChargingZone, CountdownGoesOnAfterTheHeroesLeave)
 
 TEST(WindAndColumns, ParticlesEveryFrameAndUnknownTypesDoNothing)
 {
-    auto lvl = loadFixtureLevel("scripted_columns.lvl");
+    auto lvl = levelFromFixture("scripted_columns.lvl");
     lvl->stepSpecials();
     // Twelve streaks of wind, then the seven columns, newest first.
     ASSERT_EQ(lvl->particules.size(), 19u);
@@ -245,7 +245,7 @@ TEST(WindAndColumns, ParticlesEveryFrameAndUnknownTypesDoNothing)
 TEST(HoleExit, WholeLevelThroughTheStep)
 {
     // The hero stands at the hole on the ground; the full step runs its phases.
-    auto lvl = loadFixtureLevel("scripted_hole.lvl");
+    auto lvl = levelFromFixture("scripted_hole.lvl");
     displayHook hook(pressSpaceEveryFrame());
     int panelAt = 0, finishedAt = 0;
     for (int frame = 1; frame <= 300 && !finishedAt; ++frame) {

@@ -5,14 +5,6 @@
 
 #include <gtest/gtest.h>
 
-std::unique_ptr<level> loadFixtureLevel(const std::string& name)
-{
-    useHeadlessScreen();
-    auto lvl = std::make_unique<level>();
-    lvl->loadFromFile(fixture(name));
-    return lvl;
-}
-
 special& findSpecial(level& lvl, int type)
 {
     for (special& event : lvl.specials)
@@ -21,14 +13,6 @@ special& findSpecial(level& lvl, int type)
     ADD_FAILURE() << "no special of type " << type;
     static special none(-1);
     return none;
-}
-
-sf::Event mousePress()
-{
-    sf::Event event{};
-    event.type = sf::Event::MouseButtonPressed;
-    event.mouseButton.button = sf::Mouse::Left;
-    return event;
 }
 
 void holdSpace(bool down)

@@ -1,9 +1,12 @@
 #pragma once
-// Helpers for the tests of the scripted scenes: fixture levels, scripted key
+// Helpers for the tests of the scripted scenes (levels come from
+// support_simulation.h, events from support_script.h): scripted key
 // presses and the headless display hook that feeds a modal panel.
 
 #include "content/niveau.h"
 #include "platform/gameWindow.h"
+#include "support_script.h"
+#include "support_simulation.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -11,13 +14,10 @@
 #include <memory>
 #include <string>
 
-// A headless level loaded from a fixture under tests/fixtures.
-std::unique_ptr<level> loadFixtureLevel(const std::string& name);
 
 // The first special of that type in the level (the test fails without one).
 special& findSpecial(level& lvl, int type);
 
-sf::Event mousePress();
 // Sets the window's tracked key state for Space, as a player holding it down.
 void holdSpace(bool down);
 

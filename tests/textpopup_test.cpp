@@ -63,7 +63,7 @@ TEST(TextPopup, OnlySpaceOrAMousePressTurnsAPage)
                             closed.type = sf::Event::Closed;
                             screen.pushEvent(closed);
                             if (display == 30)
-                                screen.pushEvent(mousePress());
+                                screen.pushEvent(ev::press());
                         }),
               30);
     // The close request was swallowed with the rest: nothing waits for the level.
@@ -78,7 +78,7 @@ TEST(TextPopup, TwoPressesInOneFrameTurnOnePage)
 {
     auto twoPresses = [](int) {
         screen.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space));
-        screen.pushEvent(mousePress());
+        screen.pushEvent(ev::press());
     };
     EXPECT_EQ(showPanel(1, twoPresses), 22);
 }
@@ -91,7 +91,7 @@ TEST(TextPopup, PanelGlidesUpAndStartsAgainOnEveryPage)
         if (display == 60)
             screen.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space));
         if (display == 80)
-            screen.pushEvent(mousePress());
+            screen.pushEvent(ev::press());
     });
     ASSERT_EQ(drawnAt.size(), 80u);
     const int start[] = {640, 586, 537, 493, 453, 417, 385, 356};
