@@ -2,9 +2,9 @@
 # are layers, bottom to top. Each layer links the one below it and sees only
 # the headers of its own folder and of the layers under it: its include root
 # holds a single link named after its folder, and includes name their folder
-# ("content/niveau.h"). An include that goes up the layers does not compile,
-# and a call that goes up does not link. Every header is also compiled alone
-# inside its own layer, so a header cannot lean on what its includer brought.
+# ("content/niveau.h"). An include that goes up the layers does not compile.
+# Every header is also compiled alone inside its own layer, so a header that
+# includes upwards fails even when no source of its layer includes it.
 set(PELLOMIR_LAYERS geometry platform content simulation rendering frontend shell)
 
 function(pellomir_layer layer below)
