@@ -54,4 +54,18 @@ TEST(SimShot, ReportsShotsAfterTheLevelEnded)
     EXPECT_NE(r.errors.find("ended before frame 5"), std::string::npos) << r.errors;
 }
 
+TEST(SimShot, NoFontIsSaidOnceAndTheRunGoesOn)
+{
+    std::string config = writeTempFile("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n", "fonts.conf");
+    std::string file = writeTempFile("", "shot") + ".png";
+    toolRun r = runSimTool("--shot 2:'" + file + "' '" + fixture("render_all.lvl") + "'",
+                           "env FONTCONFIG_FILE='" + config + "'");
+    EXPECT_EQ(r.status, 0) << r.errors;
+    const std::string message =
+        "No font found: the game's texts are not shown (install the package fonts-liberation2)\n";
+    std::size_t at = r.errors.find(message);
+    ASSERT_NE(at, std::string::npos) << r.errors;
+    EXPECT_EQ(r.errors.find(message, at + 1), std::string::npos) << "said once";
+}
+
 } // namespace

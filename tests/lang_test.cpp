@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 TEST(DecodeUtf8, InvalidBytesBecomeReplacementCharacters)
 {
     struct row {
@@ -76,4 +79,23 @@ TEST(TraductionLoad, TrAddsMissingKeysThatALaterLoadFills)
     // A last key without its text line stores an empty text.
     EXPECT_EQ(textMap.count(L"lonely"), 1u);
     EXPECT_EQ(tr(L"lonely"), L"");
+}
+
+TEST(LoadLanguage, AValueThatNamesNoLanguageLoadsEnglish)
+{
+    gameFolderHere here{"lang"};
+    ASSERT_TRUE(here.entered());
+    writeFile("lang/lang_fr", "newGame\nNouvelle partie\n");
+    writeFile("lang/lang_en", "newGame\nNew game\n");
+    writeFile("lang/lang_de", "newGame\nNeues Spiel\n");
+    const std::pair<int, const wchar_t*> cases[] = {
+        {0, L"Nouvelle partie"}, {1, L"New game"}, {2, L"Neues Spiel"},
+        {-1, L"New game"},       {3, L"New game"}, {INT_MIN, L"New game"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        textMap.clear();
+        loadLanguage(c.first);
+        EXPECT_EQ(tr(L"newGame"), c.second);
+    }
 }

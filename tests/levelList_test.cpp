@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 namespace {
@@ -26,14 +28,16 @@ struct listCase {
     std::vector<std::string> expected;
 };
 
-TEST(LevelList, LinesAreTakenByteForByte)
+TEST(LevelList, LinesAreTakenByteForByteButTheirCarriageReturn)
 {
     const listCase cases[] = {
         {"plain", "Level1\nLevel2\n", {"lvl/Level1", "lvl/Level2"}},
         {"no final line feed", "Level1\nLevel2", {"lvl/Level1", "lvl/Level2"}},
         {"empty line kept", "Level1\n\nLevel2\n", {"lvl/Level1", "lvl/", "lvl/Level2"}},
         {"blanks kept", " Level1 \n", {"lvl/ Level1 "}},
-        {"carriage return kept", "Level1\r\nLevel2\r\n", {"lvl/Level1\r", "lvl/Level2\r"}},
+        {"windows line ends", "Level1\r\nLevel2\r\n", {"lvl/Level1", "lvl/Level2"}},
+        {"only the last carriage return dropped", "Level1\r\r\n\rLevel2\r", {"lvl/Level1\r", "lvl/\rLevel2"}},
+        {"a lone carriage return", "\r\n", {"lvl/"}},
         {"empty file", "", {}},
         {"only a line feed", "\n", {"lvl/"}},
     };
@@ -44,6 +48,25 @@ TEST(LevelList, LinesAreTakenByteForByte)
 TEST(LevelList, MissingListIsEmpty)
 {
     EXPECT_TRUE(loadList("", 0, false).empty());
+}
+
+TEST(LevelList, AListThatNeverEndsIsRefusedWithAMessage)
+{
+    gameFolderHere here{"lvl"};
+    ASSERT_TRUE(here.entered());
+    ASSERT_EQ(::symlink("/dev/zero", "lvl/LevelList"), 0);
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(levelListLoader().empty());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Level list lvl/LevelList: larger than 1 MiB, no level is played\n");
+}
+
+TEST(LevelList, AListJustUnderTheLimitIsRead)
+{
+    std::string bytes;
+    while (bytes.size() + 8 <= (1u << 20))
+        bytes += "Level1\n";
+    EXPECT_EQ(loadList(bytes.data(), bytes.size()).size(), bytes.size() / 7);
 }
 
 } // namespace

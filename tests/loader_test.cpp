@@ -269,6 +269,41 @@ TEST_F(Loader, HostileInputLoadsWithoutHarm)
     EXPECT_EQ(l.blocks[1].rect.x1, float(INT_MAX)) << "out-of-range integers read as the limit";
 }
 
+TEST_F(Loader, AFileOrLineOverItsLimitIsRefusedWithAMessage)
+{
+    const std::string justUnder = "b 1 2 3 4 " + std::string((1u << 20) - 10, 'x') + "\nh 5 6\n";
+    std::string tooManyLines;
+    while (tooManyLines.size() <= (4u << 20))
+        tooManyLines += "b 1 2 3 4\n";
+    struct limitCase {
+        const char* what;
+        std::string path;
+        std::string message; // after the path; empty: loaded
+    } cases[] = {
+        {"a device that never ends", "/dev/zero", ": larger than 4 MiB, not loaded\n"},
+        {"a line just under 1 MiB", writeTempFile(justUnder), ""},
+        {"a line over 1 MiB", writeTempFile("h 5 6\nb 1 2 3 4 " + std::string(1u << 20, 'x') + "\n"),
+         ": line 2 is longer than 1 MiB, level not loaded\n"},
+        {"a file over 4 MiB", writeTempFile(tooManyLines), ": larger than 4 MiB, not loaded\n"},
+    };
+    for (const limitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::internal::CaptureStderr();
+        level l;
+        l.loadFromFile(c.path);
+        std::string err = testing::internal::GetCapturedStderr();
+        if (c.message.empty()) {
+            EXPECT_EQ(err, "");
+            EXPECT_EQ(l.blocks.size(), 1u);
+            EXPECT_EQ(l.heroes.size(), 1u);
+        } else {
+            EXPECT_EQ(err, "Level " + c.path + c.message);
+            EXPECT_TRUE(l.blocks.empty());
+            EXPECT_TRUE(l.heroes.empty()) << "played as an empty level";
+        }
+    }
+}
+
 TEST(LevelFile, SplitString)
 {
     EXPECT_TRUE(splitString("").empty());

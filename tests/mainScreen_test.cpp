@@ -195,16 +195,21 @@ TEST_F(ProfileScreen, FlagsSwitchTheLanguageAndTheLabel)
     EXPECT_EQ(state.label.getString().toWideString(), L"New game");
 }
 
-TEST_F(ProfileScreen, FlagsAreInertWithoutALanguageEntry)
+TEST_F(ProfileScreen, FlagsWriteBackALostLanguageEntry)
 {
-    writeFile("sav/language", "");
-    sauvegarde profiles("sav/gameSav"), language("sav/language");
-    profileScreen state;
-    std::string chosen;
-    frameScript script(nullptr);
-    frame(state, profiles, language, chosen, clickAt(600, 250));
-    EXPECT_EQ(state.label.getString().toWideString(), L"New game");
-    EXPECT_EQ(bytesOf("sav/language"), "");
+    for (const char* lost : {"", "garbage\nx\n", "\xff\xfe\n"}) {
+        SCOPED_TRACE(lost);
+        writeFile("sav/language", lost);
+        sauvegarde profiles("sav/gameSav"), language("sav/language");
+        profileScreen state;
+        std::string chosen;
+        frameScript script(nullptr);
+        frame(state, profiles, language, chosen, clickAt(600, 250));
+        EXPECT_EQ(state.label.getString().toWideString(), L"Neues Spiel");
+        EXPECT_EQ(sauvegarde("sav/language").getLevel("language"), 2);
+        textMap.clear();
+        traductionLoad("lang/lang_en");
+    }
 }
 
 TEST_F(ProfileScreen, FlagsSlideInAndStopShortOfTheirTargets)

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <sstream>
@@ -234,7 +235,50 @@ TEST(Sauvegarde, InterruptedWriteLeavesTheOldFileWhole)
         EXPECT_EQ(bytesOf(path), old) << (killed ? "killed" : "disk full");
         sauvegarde reread(path);
         EXPECT_EQ(reread.getLevel("bob"), 12);
+        // The temporary file of a killed write goes at the next start.
+        EXPECT_EQ(filesIn(folder), std::vector<std::string>{"gameSav"});
     }
+}
+
+TEST(Sauvegarde, TheGameSurvivesItsFileSizeLimit)
+{
+    std::string folder = freshFolder();
+    std::string path = folder + "/gameSav";
+    std::ofstream(path, std::ios::binary) << "alice\n3\n";
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        ignoreFileSizeLimitSignal();
+        struct rlimit limit = {16, 16};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        sauvegarde save(path);
+        save.newProfile(std::string(200, 'x'));
+        ::_exit(save.items.size() == 2 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(bytesOf(path), "alice\n3\n");
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"gameSav"});
+}
+
+TEST(Sauvegarde, OnlyItsOwnLeftTemporariesAreRemoved)
+{
+    std::string folder = freshFolder();
+    const std::vector<std::string> kept = {"gameSav", "gameSav.bak", "gameSav.ABC12", "gameSav.ABC1234",
+                                           "gameSav.AB-123", "language.Ab12Z9", "xgameSav.Ab12Z9"};
+    for (const std::string& name : kept)
+        writeFile(folder + "/" + name, "x\n1\n");
+    writeFile(folder + "/gameSav.Ab12Z9", "half");
+    writeFile(folder + "/gameSav.000000", "");
+    sauvegarde save(folder + "/gameSav");
+    std::vector<std::string> left = filesIn(folder);
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
 }
 
 // The save is replaced by a new file on every change; the new file takes the

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 TEST(SimShot, RefusesBadShotsAndRunsWithoutADisplay)
@@ -15,11 +17,23 @@ TEST(SimShot, RefusesBadShotsAndRunsWithoutADisplay)
         EXPECT_EQ(r.status, 2) << arguments;
         EXPECT_NE(r.errors.find("--shot needs FRAME:FILE.png"), std::string::npos) << r.errors;
     }
-    // Screenshots draw on a real window: without a display, a clear message
-    // instead of a crash.
-    toolRun r = runSimTool("--shot 1:/tmp/never.png '" + fixture("render_all.lvl") + "'", "env -u DISPLAY");
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.errors.find("needs a display"), std::string::npos) << r.errors;
+}
+
+TEST(SimShot, ADisplayThatCannotBeOpenedIsAMessageNotACrash)
+{
+    // Screenshots draw on a real window: without a display, or with one that
+    // does not answer, a clear message and status 2.
+    const std::pair<const char*, const char*> cases[] = {
+        {"env -u DISPLAY", "needs a display (DISPLAY is not set"},
+        {"env DISPLAY=:4711", "needs a display (DISPLAY=:4711"},
+        {"env DISPLAY=bogus", "needs a display (DISPLAY=bogus"},
+    };
+    for (const auto& c : cases) {
+        toolRun r = runSimTool("--shot 1:/tmp/never.png '" + fixture("render_all.lvl") + "'", c.first);
+        EXPECT_EQ(r.status, 2) << c.first;
+        EXPECT_NE(r.errors.find(c.second), std::string::npos) << r.errors;
+        EXPECT_EQ(r.errors.find("Failed to open X11 display"), std::string::npos) << r.errors;
+    }
 }
 
 } // namespace

@@ -88,13 +88,13 @@ void loadLanguage(int value)
     case 0:
         traductionLoad("lang/lang_fr");
         break;
-    case 1:
-        traductionLoad("lang/lang_en");
-        break;
     case 2:
         traductionLoad("lang/lang_de");
         break;
     default:
+        // English, also for a language save that is missing, damaged or holds
+        // a value that names no language: the texts never go blank.
+        traductionLoad("lang/lang_en");
         break;
     }
 }

@@ -20,5 +20,5 @@ void traductionLoad(const std::string& path);
 std::wstring decodeUtf8(const std::string& bytes);
 
 // Loads the translation file of a language value: 0 French, 1 English,
-// 2 German. Any other value loads nothing.
+// 2 German. Any other value (-1 for a missing entry) loads English.
 void loadLanguage(int value);

@@ -2,11 +2,11 @@
 
 #include "content/levelFile.h"
 #include "geometry/numeric.h"
+#include "platform/boundedRead.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
 
 #include <cctype>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -51,13 +51,51 @@ private:
 
 } // namespace
 
+namespace {
+
+// Limits far above any real level (the largest file of the game is under
+// 2 KB, its longest line under 100 bytes), so that a file that never ends or
+// one runaway line cannot fill the memory or stall the game.
+constexpr std::size_t maxLevelBytes = 4u << 20;
+constexpr std::size_t maxLevelLineBytes = 1u << 20;
+
+// Reads the level's text; false, with a message naming the file, when it
+// cannot be opened or breaks a limit.
+bool readLevelText(const std::string& path, std::string& bytes)
+{
+    switch (readBounded(path, maxLevelBytes, bytes)) {
+    case boundedRead::missing:
+        std::cerr << "Impossible d'ouvrir le fichier !" << std::endl;
+        return false;
+    case boundedRead::tooLarge:
+        std::cerr << "Level " << path << ": larger than 4 MiB, not loaded" << std::endl;
+        return false;
+    case boundedRead::ok:
+        break;
+    }
+    std::size_t start = 0, number = 1;
+    for (std::size_t end; (end = bytes.find('\n', start)) != std::string::npos || start < bytes.size();
+         start = end + 1, ++number) {
+        if (end == std::string::npos)
+            end = bytes.size();
+        if (end - start > maxLevelLineBytes) {
+            std::cerr << "Level " << path << ": line " << number << " is longer than 1 MiB, level not loaded"
+                      << std::endl;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void level::loadFromFile(const std::string& path)
 {
-    std::ifstream file(path.c_str(), std::ios::binary);
-    // A file that cannot be opened reads as a level without lines.
-    if (!file)
-        std::cerr << "Impossible d'ouvrir le fichier !" << std::endl;
-    loadFrom(file);
+    std::string bytes;
+    // A file that cannot be opened or breaks a limit reads as a level without lines.
+    if (!readLevelText(path, bytes))
+        bytes.clear();
+    loadFromText(bytes);
 }
 
 void level::loadFromText(const std::string& text)

@@ -134,9 +134,11 @@ void languageFlags(profileScreen& s, sauvegarde& languageSave)
             fx += (540 - fx) / 10;
         }
         if (hovered && s.clicked) {
+            // A language save that lost its entry gets it back.
+            if (!languageSave.existProfile("language"))
+                languageSave.newProfile("language");
             languageSave.setLevel("language", i);
-            // Read back: a language save without its entry keeps the flags inert.
-            loadLanguage(languageSave.getLevel("language"));
+            loadLanguage(i);
             s.refreshLabel();
         }
         s.flags[i].setPosition(float(fx), float(t));

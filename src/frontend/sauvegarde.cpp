@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,6 +78,41 @@ std::string followLinks(std::string path)
     return path;
 }
 
+std::string baseNameOf(const std::string& path)
+{
+    std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The name the temporary files of writeSave get: the save's name, a dot and
+// the six letters or digits mkstemp chooses.
+bool isTemporaryOf(const std::string& name, const std::string& base)
+{
+    if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.')
+        return false;
+    for (std::size_t i = base.size() + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
+// A write cut short by the end of the program (killed, power lost) leaves its
+// temporary file beside the save; the next start removes it.
+void removeLeftTemporaries(const std::string& target)
+{
+    const std::string folder = folderOf(target), base = baseNameOf(target);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> left;
+    while (dirent* entry = ::readdir(dir))
+        if (isTemporaryOf(entry->d_name, base))
+            left.push_back(folder + "/" + entry->d_name);
+    ::closedir(dir);
+    for (const std::string& file : left)
+        ::unlink(file.c_str());
+}
+
 // Every save problem is told once on standard error, however often the
 // game tries again.
 void tell(const std::string& path, const std::string& reason)
@@ -147,7 +183,8 @@ bool writeInPlace(const std::string& target, const std::string& bytes, std::stri
         reason = std::strerror(errno);
         return false;
     }
-    bool ok = writeAll(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 &&
+              (!sauvegarde::waitForDisk || ::fsync(fd) == 0);
     if (!ok)
         reason = std::strerror(errno);
     if (::close(fd) != 0 && ok) {
@@ -176,7 +213,8 @@ bool writeSave(const std::string& target, const std::string& bytes, std::string&
         reason = "cannot make a file in '" + folderOf(target) + "': " + std::strerror(error);
         return false;
     }
-    bool ok = ::fchmod(fd, modeFor(target)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, modeFor(target)) == 0 && writeAll(fd, bytes) &&
+              (!sauvegarde::waitForDisk || ::fsync(fd) == 0);
     int error = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -192,7 +230,7 @@ bool writeSave(const std::string& target, const std::string& bytes, std::string&
         return false;
     }
     // The rename itself must reach the disk too.
-    int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY);
+    int folder = sauvegarde::waitForDisk ? ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY) : -1;
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
@@ -202,8 +240,16 @@ bool writeSave(const std::string& target, const std::string& bytes, std::string&
 
 } // namespace
 
+bool sauvegarde::waitForDisk = true;
+
+void ignoreFileSizeLimitSignal()
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
 sauvegarde::sauvegarde(std::string path_) : path(std::move(path_))
 {
+    removeLeftTemporaries(followLinks(path));
     struct stat info;
     bool exists = ::stat(path.c_str(), &info) == 0;
     if (exists && S_ISDIR(info.st_mode)) {

@@ -23,7 +23,9 @@ public:
     // over, so that the profiles in it are not lost.
     bool keepFile = false;
 
-    // Reads the file; a missing or unreadable file gives an empty list. Never writes.
+    // Reads the file; a missing or unreadable file gives an empty list. Never
+    // writes the save, but removes the temporary files that an earlier write
+    // cut short (the program killed mid-write) left beside it.
     explicit sauvegarde(std::string path);
 
     // Writes the whole list back. The new contents go to a temporary file in the
@@ -48,7 +50,16 @@ public:
     void setLevel(std::string name, int value);
     // Value of the first entry with that name, -1 when there is none.
     int getLevel(std::string name) const;
+
+    // Whether sync waits for the bytes to reach the disk (fsync). Only the
+    // fuzz targets turn it off, to run thousands of writes a second.
+    static bool waitForDisk;
 };
+
+// A write over the process's file-size limit then fails like one on a full
+// disk (the save keeps its old contents) instead of killing the game with
+// SIGXFSZ. The game calls it once at start.
+void ignoreFileSizeLimitSignal();
 
 // Reads a decimal integer the way a formatted stream read does: leading white
 // space skipped, an optional sign, digits up to the first non-digit, the rest

@@ -12,9 +12,9 @@ bool canOpenDisplay(std::string& name)
         return false;
     }
     name = std::string("DISPLAY=") + display;
-    Display* connection = XOpenDisplay(nullptr);
-    if (!connection)
-        return false;
-    XCloseDisplay(connection);
-    return true;
+    // The probe's connection stays open: closing the only client makes a
+    // virtual X server (Xvfb) reset, and the window's own connection, made
+    // right after, could then be refused and abort the program after all.
+    static Display* const probe = XOpenDisplay(nullptr);
+    return probe != nullptr;
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <iostream>
 
 #include <memory>
 #include <string>
@@ -213,11 +214,12 @@ void loadFont()
     if (screen.headless())
         return;
     std::string file = findFontFile();
-    if (file.empty())
-        return;
     auto candidate = std::make_unique<sf::Font>();
-    if (candidate->loadFromFile(file))
+    if (!file.empty() && candidate->loadFromFile(file))
         font = std::move(candidate);
+    else
+        std::cerr << "No font found: the game's texts are not shown (install the package fonts-liberation2)"
+                  << std::endl;
 }
 
 } // namespace

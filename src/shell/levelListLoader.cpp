@@ -1,15 +1,44 @@
 #include "shell/levelListLoader.h"
 
-#include <fstream>
+#include "platform/boundedRead.h"
+
+#include <iostream>
+
+namespace {
+
+// The game's list is a few hundred bytes.
+constexpr std::size_t maxListBytes = 1u << 20;
+
+} // namespace
+
+std::vector<std::string> levelListFromText(const std::string& bytes)
+{
+    std::vector<std::string> levels;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::size_t length = end - start;
+        if (length > 0 && bytes[end - 1] == '\r')
+            --length;
+        levels.push_back("lvl/" + bytes.substr(start, length));
+        start = end + 1;
+    }
+    return levels;
+}
 
 std::vector<std::string> levelListLoader()
 {
-    std::vector<std::string> levels;
-    std::ifstream file("lvl/LevelList", std::ios::binary);
-    if (!file)
-        return levels;
-    std::string name;
-    while (std::getline(file, name))
-        levels.push_back("lvl/" + name);
-    return levels;
+    std::string bytes;
+    switch (readBounded("lvl/LevelList", maxListBytes, bytes)) {
+    case boundedRead::missing:
+        return {};
+    case boundedRead::tooLarge:
+        std::cerr << "Level list lvl/LevelList: larger than 1 MiB, no level is played" << std::endl;
+        return {};
+    case boundedRead::ok:
+        break;
+    }
+    return levelListFromText(bytes);
 }

@@ -46,6 +46,7 @@ void installLocale()
 
 int runGame(const std::string& onlyLevel)
 {
+    ignoreFileSizeLimitSignal();
     if (!onlyLevel.empty())
         return playOneLevel(onlyLevel);
     for (;;) {
