@@ -382,37 +382,6 @@ void paintLampe(canvas& c)
     glow(c, 24, 23, 12, withAlpha(pal::cyan, 0.7f));
 }
 
-void paintPilier(canvas& c)
-{
-    // A background column (32 × 128), darker than the solid tiles.
-    rgba base = shade(pal::steel1, 0.8f);
-    bevelPlate(c, 3, 0, 29, 128, base, 41, 2);
-    for (float x : {10.f, 16.f, 22.f})
-        line(c, x, 10, x, 118, 0.6f, withAlpha(pal::ink, 0.6f));
-    bevelPlate(c, 0, 0, 32, 10, pal::steel1, 42, 1);
-    bevelPlate(c, 0, 118, 32, 128, pal::steel1, 43, 1);
-    for (float y : {40.f, 72.f, 104.f})
-        rivet(c, 16, y, 1.5f, base);
-}
-
-void paintPlateforme(canvas& c)
-{
-    // A girder platform: a deck plate over a truss; the gaps are open.
-    int w = c.width();
-    bevelPlate(c, 0, 0, w, 9, pal::steel2, unsigned(w), 2);
-    bevelPlate(c, 0, 26, w, 31, pal::steel1, unsigned(w) + 1, 1);
-    for (int x = 0; x + 16 <= w; x += 16) {
-        line(c, x + 1.5f, 9, x + 8, 26, 1.2f, pal::steel1);
-        line(c, x + 14.5f, 9, x + 8, 26, 1.2f, pal::steel1);
-    }
-    line(c, 1.5f, 8, 1.5f, 27, 1.2f, pal::steel2);
-    line(c, w - 1.5f, 8, w - 1.5f, 27, 1.2f, pal::steel2);
-    for (int x = 8; x < w; x += 16)
-        rivet(c, float(x), 4.5f, 1.2f, pal::steel2);
-    for (int x = 12; x < w; x += 24)
-        disc(c, float(x), 28.5f, 0.9f, pal::cyan);
-}
-
 void paintDecorGlass(canvas& c)
 {
     // A window in the back wall (64 × 64).
@@ -428,26 +397,6 @@ void paintDecorGlass(canvas& c)
     for (float x : {4.f, 60.f})
         for (float y : {4.f, 60.f})
             rivet(c, x, y, 1.2f, pal::steel1);
-}
-
-void paintDecorSupport(canvas& c)
-{
-    // A truss that holds platforms up (32 × 64).
-    bevelPlate(c, 0, 0, 32, 6, pal::steel2, 61, 1);
-    bevelPlate(c, 0, 58, 32, 64, pal::steel1, 62, 1);
-    for (int k = 0; k < 4; ++k) {
-        float y0 = 6 + k * 13.f, y1 = y0 + 13.f;
-        bool down = k % 2 == 0;
-        line(c, 4, down ? y0 : y1, 28, down ? y1 : y0, 1.4f, pal::ink);
-        line(c, 4, down ? y0 : y1, 28, down ? y1 : y0, 0.9f, pal::steel2);
-    }
-    for (float x : {4.f, 28.f}) {
-        line(c, x, 5, x, 59, 2.6f, pal::ink);
-        line(c, x, 5, x, 59, 1.8f, pal::steel2);
-        line(c, x - 0.7f, 5, x - 0.7f, 59, 0.5f, pal::steel3);
-    }
-    for (float x : {6.f, 26.f})
-        rivet(c, x, 3, 1.f, pal::steel2);
 }
 
 void paintPipe(canvas& c)
@@ -511,4 +460,32 @@ void paintArrowKeys(canvas& c)
         tri.add(cx - k.dx * 4 - px * 6, cy - k.dy * 4 - py * 6);
         fillPolygon(c, tri, rgb8(60, 66, 80));
     }
+}
+
+void paintSteelWall(canvas& c)
+{
+    // The Workshop's walls, floors and ledges: dark riveted plating in 32-pixel
+    // panels. Every panel is painted the same, so pieces laid side by side or
+    // over each other on the 32-pixel grid join without a seam; it is darker
+    // and plainer than the crates and platforms, which are the blocks that move.
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            int px = x % 32, py = y % 32;
+            float k = 1.f - 0.1f * float(py) / 32.f;
+            if (((px + py) / 3) % 4 == 0)
+                k *= 0.93f;
+            rgba col = shade(pal::steel1, k);
+            if (px == 0 || py == 0)
+                col = shade(pal::steel1, 1.25f);
+            else if (px == 31 || py == 31)
+                col = pal::steel0;
+            else if (py == 16)
+                col = shade(pal::steel0, 1.1f);
+            c.put(x, y, col);
+        }
+    for (int y = 0; y < c.height(); y += 32)
+        for (int x = 0; x < c.width(); x += 32)
+            for (float rx : {4.5f, 27.5f})
+                for (float ry : {4.5f, 27.5f})
+                    rivet(c, float(x) + rx, float(y) + ry, 1.1f, pal::steel1);
 }
