@@ -7,6 +7,10 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(SimShot, SavesEveryFrameAskedFor)
@@ -42,6 +46,36 @@ TEST(SimShot, PlaysExactlyAsTheHeadlessRun)
     EXPECT_EQ(real.status, 0) << real.errors;
     ASSERT_FALSE(headless.output.empty());
     EXPECT_EQ(real.output, headless.output);
+}
+
+TEST(SimWindow, PlaysAsTheHeadlessRunAndCountsTheCalls)
+{
+    std::string script = writeTempFile("12 Right\n6 Right Up\n", "script");
+    std::string level = "'" + fixture("render_all.lvl") + "'";
+    std::string csv = writeTempFile("", "timing");
+    toolRun headless = runSimTool("--trace --input '" + script + "' " + level);
+    toolRun real = runSimTool("--trace --window --timing '" + csv + "' --input '" + script + "' " + level);
+    EXPECT_EQ(real.status, 0) << real.errors;
+    ASSERT_FALSE(headless.output.empty());
+    EXPECT_EQ(real.output, headless.output);
+    std::ifstream in(csv);
+    std::string line;
+    std::getline(in, line);
+    int frames = 0;
+    while (std::getline(in, line)) {
+        ++frames;
+        // requests, draw calls, state runs: every frame draws, and no run
+        // holds fewer than one call.
+        std::vector<long> columns;
+        std::size_t start = 0;
+        for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+            columns.push_back(std::stol(line.substr(start, comma - start)));
+        columns.push_back(std::stol(line.substr(start)));
+        ASSERT_EQ(columns.size(), 8u) << line;
+        EXPECT_GT(columns[5], 0) << line;
+        EXPECT_GT(columns[6], 0) << line;
+    }
+    EXPECT_EQ(frames, 18);
 }
 
 TEST(SimShot, ReportsShotsAfterTheLevelEnded)

@@ -100,25 +100,49 @@ void gameWindow::clear(const sf::Color& color)
         m_window->clear(color);
 }
 
+void gameWindow::count(const sf::Texture* texture, const sf::BlendMode& blend, bool known)
+{
+    ++m_frame.requests;
+    if (!known || !m_runOpen || texture != m_runTexture || !(blend == m_runBlend))
+        ++m_frame.runs;
+    m_runOpen = known;
+    m_runTexture = texture;
+    m_runBlend = blend;
+}
+
 void gameWindow::draw(const sf::Drawable& drawable, const sf::RenderStates& states)
 {
-    ++m_drawCalls;
-    if (m_window)
+    count(states.texture, states.blendMode, false);
+    if (m_window) {
+        ++m_frame.calls;
         m_window->draw(drawable, states);
+    }
+}
+
+void gameWindow::draw(const sf::Sprite& sprite, const sf::RenderStates& states)
+{
+    count(sprite.getTexture(), states.blendMode, true);
+    if (m_window) {
+        ++m_frame.calls;
+        m_window->draw(sprite, states);
+    }
 }
 
 void gameWindow::draw(const sf::Vertex* vertices, std::size_t count, sf::PrimitiveType type,
                       const sf::RenderStates& states)
 {
-    ++m_drawCalls;
-    if (m_window)
+    this->count(states.texture, states.blendMode, true);
+    if (m_window) {
+        ++m_frame.calls;
         m_window->draw(vertices, count, type, states);
+    }
 }
 
 void gameWindow::display()
 {
-    m_lastFrameDrawCalls = m_drawCalls;
-    m_drawCalls = 0;
+    m_lastFrame = m_frame;
+    m_frame = frameCounts();
+    m_runOpen = false;
     if (m_window)
         m_window->display();
     if (onDisplay)
@@ -127,6 +151,10 @@ void gameWindow::display()
 
 void gameWindow::setView(const sf::View& view)
 {
+    // Another view starts a new run.
+    if (view.getCenter() != m_view.getCenter() || view.getSize() != m_view.getSize() ||
+        view.getRotation() != m_view.getRotation() || view.getViewport() != m_view.getViewport())
+        m_runOpen = false;
     m_view = view;
     if (m_window)
         m_window->setView(view);

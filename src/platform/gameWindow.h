@@ -53,6 +53,9 @@ public:
 
     void clear(const sf::Color& color = sf::Color::Black);
     void draw(const sf::Drawable& drawable, const sf::RenderStates& states = sf::RenderStates::Default);
+    // Sprites are told apart from other drawables: their picture is known, so
+    // consecutive sprites of one picture count as one state run.
+    void draw(const sf::Sprite& sprite, const sf::RenderStates& states = sf::RenderStates::Default);
     void draw(const sf::Vertex* vertices, std::size_t count, sf::PrimitiveType type,
               const sf::RenderStates& states = sf::RenderStates::Default);
     void display();
@@ -69,9 +72,18 @@ public:
     // Frame pacing: sleeps for that many seconds (nothing under headless).
     void sleep(float seconds) const;
 
-    // Number of draw calls since the last display; for benchmarks and tests.
-    std::size_t drawCalls() const { return m_drawCalls; }
-    std::size_t lastFrameDrawCalls() const { return m_lastFrameDrawCalls; }
+    // Number of draws asked for since the last display; for benchmarks and
+    // tests.
+    std::size_t drawCalls() const { return m_frame.requests; }
+    std::size_t lastFrameDrawCalls() const { return m_lastFrame.requests; }
+
+    // What one frame cost the graphics library, for the timing tools.
+    struct frameCounts {
+        std::size_t requests = 0; // draws asked for
+        std::size_t calls = 0;    // draw calls made into the library
+        std::size_t runs = 0;     // runs of consecutive draws with one picture, blend and view
+    };
+    const frameCounts& lastFrameCounts() const { return m_lastFrame; }
 
     // The real window, for the few calls the seam does not cover (screenshots).
     // Null under the headless backend.
@@ -79,6 +91,10 @@ public:
 
 private:
     void track(const sf::Event& event);
+    // Counts a draw asked for with this picture and blend (texture null for
+    // untextured shapes); `known` is false for drawables whose picture is not
+    // known here, which always start a run of their own.
+    void count(const sf::Texture* texture, const sf::BlendMode& blend, bool known);
 
     bool m_headless = false;
     bool m_scriptedInput = false;
@@ -88,8 +104,12 @@ private:
     sf::View m_view;
     sf::View m_defaultView;
     sf::Vector2u m_size{640, 480};
-    std::size_t m_drawCalls = 0;
-    std::size_t m_lastFrameDrawCalls = 0;
+    frameCounts m_frame;
+    frameCounts m_lastFrame;
+    // The state of the run the last draw belongs to.
+    bool m_runOpen = false;
+    const sf::Texture* m_runTexture = nullptr;
+    sf::BlendMode m_runBlend;
 };
 
 // The global window every screen and level draws into.

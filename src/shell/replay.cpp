@@ -6,6 +6,7 @@
 #include "simulation/textPanelHook.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -20,7 +21,12 @@ replay::replay(level& l, const inputScript& script)
     : m_level(l), m_script(script),
       // Only displays inside step or draw are a panel's; the pair of events
       // leaves Space up, and the next frame presses it again if held.
-      m_pager([this] { return m_inFrame; },
+      m_pager(
+          [this] {
+              if (m_inFrame)
+                  ++m_timing.panelDisplays;
+              return m_inFrame;
+          },
               [this] { m_down.erase(std::remove(m_down.begin(), m_down.end(), sf::Keyboard::Space), m_down.end()); })
 {
     setTextPanelShower(showTextPanel);
@@ -46,14 +52,25 @@ void replay::deliverKeys(const std::vector<sf::Keyboard::Key>& held)
 
 void replay::runFrame(const std::function<void()>& beforeDisplay)
 {
+    using clock = std::chrono::steady_clock;
+    auto ms = [](clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     deliverKeys(m_script.keysAt(m_frame));
+    m_timing = frameTiming();
     m_inFrame = true;
+    clock::time_point start = clock::now();
     m_level.step();
+    clock::time_point stepped = clock::now();
     m_level.draw();
+    clock::time_point drawn = clock::now();
     m_inFrame = false;
     if (beforeDisplay)
         beforeDisplay();
+    clock::time_point shown = clock::now();
     screen.display();
+    clock::time_point end = clock::now();
+    m_timing.step = ms(stepped - start);
+    m_timing.draw = ms(drawn - stepped);
+    m_timing.display = ms(end - shown);
     ++m_frame;
 }
 

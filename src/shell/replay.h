@@ -30,6 +30,14 @@ public:
     // A flag that ends the attempt is set: finished, restart or quit.
     bool ended() const;
 
+    // Where the last frame's time went, in milliseconds of wall time, and how
+    // many displays text panels made inside it (their own paced loops).
+    struct frameTiming {
+        double step = 0, draw = 0, display = 0;
+        int panelDisplays = 0;
+    };
+    const frameTiming& lastTiming() const { return m_timing; }
+
 private:
     void deliverKeys(const std::vector<sf::Keyboard::Key>& held);
 
@@ -38,5 +46,6 @@ private:
     long m_frame = 0;
     bool m_inFrame = false;   // inside step or draw: a display there is a modal loop
     std::vector<sf::Keyboard::Key> m_down; // keys the window has been told are down
+    frameTiming m_timing;
     panelPager m_pager; // pages text panels; declared last, it may use the members above
 };

@@ -1,10 +1,12 @@
 // pellomir-sim: plays one level without a screen under a scripted input and
 // prints the level's state as JSON, one object per frame with --trace, else
 // the last frame's only. With --shot it draws on a real window instead (under
-// a display, for example xvfb-run) and saves the frames asked for as PNG.
+// a display, for example xvfb-run) and saves the frames asked for as PNG;
+// --window draws on a real window without saving anything. --timing writes
+// what every frame cost as CSV.
 //
 //   pellomir-sim [-h] [-V] [--data DIR] [--input SCRIPT] [--frames N] [--trace]
-//                [--shot FRAME:FILE.png ...] LEVEL
+//                [--window] [--timing FILE.csv] [--shot FRAME:FILE.png ...] LEVEL
 
 #include "content/lang.h"
 #include "content/niveau.h"
@@ -38,6 +40,8 @@ struct options {
     std::string levelPath;
     long frames = -1; // -1: as many as the script holds
     bool trace = false;
+    bool window = false;
+    std::string timingPath;
     std::map<long, std::string> shots; // frame number to picture file
 };
 
@@ -128,6 +132,8 @@ int main(int argc, char** argv)
                  return false;
              }},
             {"trace", 0, nullptr, "print the state after every frame", setFlag(o.trace)},
+            {"window", 0, nullptr, "draw on a real window, saving nothing", setFlag(o.window)},
+            {"timing", 0, "FILE.csv", "write the time and draw calls of every frame", storeValue(o.timingPath)},
             {"shot", 0, "FRAME:FILE.png", "draw on a real window and save that frame (repeatable)",
              [&o](const std::string& value, std::string& error) { return readShot(value, o, error); }},
         }};
@@ -146,6 +152,13 @@ int main(int argc, char** argv)
     inputScript script;
     if (!o.scriptPath.empty() && !script.loadFromFile(o.scriptPath, error))
         return fail(error);
+    std::ofstream timing;
+    if (!o.timingPath.empty()) {
+        timing.open(o.timingPath);
+        if (!timing)
+            return fail("cannot write the timing file '" + o.timingPath + "'");
+        timing << "frame,step_ms,draw_ms,display_ms,requests,draw_calls,state_runs,panel_displays\n";
+    }
     if (!enterGameFolder(o.dataDir, error))
         return fail(error);
     bool levelMissing = !std::ifstream(o.levelPath).good();
@@ -154,10 +167,12 @@ int main(int argc, char** argv)
 
     // Screenshots need the real window, hence a display.
     bool shooting = !o.shots.empty();
+    bool onWindow = shooting || o.window;
     std::string display;
-    if (shooting && !canOpenDisplay(display))
-        return fail("--shot draws on a real window and needs a display (" + display + "; try xvfb-run -a)");
-    if (!shooting)
+    if (onWindow && !canOpenDisplay(display))
+        return fail(std::string(shooting ? "--shot" : "--window") + " draws on a real window and needs a display (" +
+                    display + "; try xvfb-run -a)");
+    if (!onWindow)
         screen.useHeadless();
     initRessource();
     // Texts in the saved language, as in the game, so that panels and the
@@ -165,7 +180,7 @@ int main(int argc, char** argv)
     loadLanguage(sauvegarde("sav/language").getLevel("language"));
     openGameWindow(sf::Style::Titlebar | sf::Style::Close);
 
-    if (shooting)
+    if (onWindow)
         screen.useScriptedInput();
 
     long frames = o.frames >= 0 ? o.frames : script.frames();
@@ -173,12 +188,10 @@ int main(int argc, char** argv)
     if (shooting)
         frames = std::max(frames, o.shots.rbegin()->first);
     bool shotsFailed = false;
-    std::string last;
     {
         level current;
         current.loadFromFile(o.levelPath);
         replay run(current, script);
-        last = levelTrace(current, 0);
         while (run.frame() < frames && !run.ended()) {
             auto shot = o.shots.find(run.frame() + 1);
             if (shot == o.shots.end()) {
@@ -192,17 +205,26 @@ int main(int argc, char** argv)
                 });
                 o.shots.erase(shot);
             }
-            last = levelTrace(current, run.frame());
+            if (timing.is_open()) {
+                const replay::frameTiming& t = run.lastTiming();
+                const gameWindow::frameCounts& c = screen.lastFrameCounts();
+                timing << run.frame() << ',' << t.step << ',' << t.draw << ',' << t.display << ',' << c.requests
+                       << ',' << c.calls << ',' << c.runs << ',' << t.panelDisplays << '\n';
+            }
+            // The state is written only where it is printed.
             if (o.trace)
-                std::cout << last << "\n";
+                std::cout << levelTrace(current, run.frame()) << "\n";
         }
         if (!o.trace || run.frame() == 0)
-            std::cout << last << "\n";
+            std::cout << levelTrace(current, run.frame()) << "\n";
     }
     std::cout.flush();
     for (const auto& shot : o.shots) {
         fail("the level ended before frame " + std::to_string(shot.first) + "; '" + shot.second + "' not saved");
         shotsFailed = true;
     }
-    return levelMissing || shotsFailed ? 2 : 0;
+    bool timingFailed = !o.timingPath.empty() && !timing.flush();
+    if (timingFailed)
+        fail("cannot write the timing file '" + o.timingPath + "'");
+    return levelMissing || shotsFailed || timingFailed ? 2 : 0;
 }

@@ -1,0 +1,171 @@
+// Replays the recorded solution of every level of lvl/LevelList on a real
+// window and prints, per level, the median and the worst frame (step, draw and
+// display) in milliseconds and in floors, and the draw calls per state run.
+//
+// The floor is the cost of the cheapest real frame: one textured sprite over
+// the whole 640 x 480 window, then the display. It is measured in the same run,
+// before and after the levels, so the figures compare across machines and
+// loads. Run it from the game folder under a display:
+//
+//   cd build/game && ALSOFT_DRIVERS=null taskset -c 2,3 xvfb-run -a ../bench/frame_bench [LEVEL ...]
+//
+// Frames in which a text panel was shown (it runs its own paced loop) are left
+// out of the medians and the worst; their number is printed.
+
+#include "content/lang.h"
+#include "content/niveau.h"
+#include "frontend/sauvegarde.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
+#include "shell/inputScript.h"
+#include "shell/levelListLoader.h"
+#include "shell/replay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using benchClock = std::chrono::steady_clock;
+
+double millisecondsSince(benchClock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(benchClock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Frames of one full-window textured sprite (with a picture of its own, so the
+// floor does not depend on the game's art) and of nothing at all.
+void measureFloor(std::vector<double>& full, std::vector<double>& empty)
+{
+    static sf::Texture texture;
+    if (texture.getSize().x == 0) {
+        sf::Image image;
+        image.create(640, 480);
+        for (unsigned y = 0; y < 480; ++y)
+            for (unsigned x = 0; x < 640; ++x)
+                image.setPixel(x, y, sf::Color(sf::Uint8(x), sf::Uint8(y), sf::Uint8(x ^ y)));
+        texture.loadFromImage(image);
+    }
+    sf::Sprite sprite(texture);
+    screen.setView(screen.getDefaultView());
+    for (int i = 0; i < 240; ++i) {
+        benchClock::time_point start = benchClock::now();
+        screen.draw(sprite);
+        screen.display();
+        if (i >= 40)
+            full.push_back(millisecondsSince(start));
+    }
+    for (int i = 0; i < 240; ++i) {
+        benchClock::time_point start = benchClock::now();
+        screen.display();
+        if (i >= 40)
+            empty.push_back(millisecondsSince(start));
+    }
+}
+
+struct levelFigures {
+    std::string name;
+    long frames = 0;
+    int panelFrames = 0;
+    double first = 0;
+    std::vector<double> times; // every frame but the panel ones
+    double calls = 0, runs = 0;
+    double worstRatio = 0;
+    bool finished = false;
+};
+
+levelFigures playLevel(const std::string& path, const inputScript& script)
+{
+    levelFigures f;
+    f.name = path.substr(path.find('/') + 1);
+    level current;
+    current.loadFromFile(path);
+    replay run(current, script);
+    while (run.frame() < script.frames() && !run.ended()) {
+        run.runFrame();
+        const replay::frameTiming& t = run.lastTiming();
+        const gameWindow::frameCounts& c = screen.lastFrameCounts();
+        double total = t.step + t.draw + t.display;
+        if (run.frame() == 1)
+            f.first = total;
+        if (t.panelDisplays > 0) {
+            ++f.panelFrames;
+            continue;
+        }
+        f.times.push_back(total);
+        f.calls += double(c.calls);
+        f.runs += double(c.runs);
+        if (c.runs > 0)
+            f.worstRatio = std::max(f.worstRatio, double(c.calls) / double(c.runs));
+    }
+    f.frames = run.frame();
+    f.finished = current.finished;
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "frame_bench draws on a real window and needs a display (try xvfb-run -a)\n");
+        return 2;
+    }
+    std::set<std::string> only(argv + 1, argv + argc);
+    initRessource();
+    loadLanguage(sauvegarde("sav/language").getLevel("language"));
+    screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Titlebar | sf::Style::Close,
+                  sf::ContextSettings(24, 8, 0));
+    screen.useScriptedInput();
+
+    std::vector<double> full, empty;
+    measureFloor(full, empty);
+
+    std::vector<levelFigures> figures;
+    for (const std::string& path : levelListLoader()) {
+        std::string name = path.substr(path.find('/') + 1);
+        if (!only.empty() && !only.count(name))
+            continue;
+        inputScript script;
+        std::string error;
+        if (!script.loadFromFile(PELLOMIR_FIXTURES "/solutions/" + name, error)) {
+            std::fprintf(stderr, "%s: no recorded solution (%s), skipped\n", name.c_str(), error.c_str());
+            continue;
+        }
+        figures.push_back(playLevel(path, script));
+    }
+    measureFloor(full, empty);
+
+    double floor = median(full);
+    std::printf("floor (one full-window sprite and display): %.3f ms; empty frame %.3f ms\n\n", floor,
+                median(empty));
+    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %7s %7s\n", "level", "frames", "median", "worst", "frame1",
+                "median", "worst", "frame1", "calls/", "worst");
+    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %7s %7s\n", "", "", "ms", "ms", "ms", "floors", "floors",
+                "floors", "runs", "frame");
+    for (const levelFigures& f : figures) {
+        double worst = f.times.empty() ? 0 : *std::max_element(f.times.begin(), f.times.end());
+        double m = median(f.times);
+        std::printf("%-20s %6ld %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %7.3f %7.3f%s", f.name.c_str(), f.frames, m,
+                    worst, f.first, m / floor, worst / floor, f.first / floor, f.runs > 0 ? f.calls / f.runs : 0.,
+                    f.worstRatio, f.finished ? "" : "  (not finished)");
+        if (f.panelFrames)
+            std::printf("  (%d frames with a text panel left out)", f.panelFrames);
+        std::printf("\n");
+    }
+    return 0;
+}
