@@ -6,8 +6,9 @@ hidden block). Each pressure plate gets its eye picture above it.
 
 Usage: tools/dress/dress-levels.py data/lvl
 
-A Workshop level is one of the list without a "special" line (the tree levels
-have their scenery painted from their solids by makeart). The script rewrites
+A Workshop level is one of the list whose only scripted event, if any, is the
+wind (special 3); the tree levels have their scenery painted from their solids
+by makeart. The script rewrites
 the dressing block of each such level; running it again gives the same files.
 Solid boxes must lie on the 32-pixel grid; a single 32 x 32 box has no piece of
 its size and stays a drawn block.
@@ -91,7 +92,8 @@ def main():
         path = os.path.join(folder, name)
         with open(path) as f:
             text = f.read()
-        if any(l.split()[:1] == ["special"] for l in text.split("\n")):
+        specials = [l.split()[1:2] for l in text.split("\n") if l.split()[:1] == ["special"]]
+        if any(t != ["3"] for t in specials):
             continue
         new = dress(text)
         if new != text:

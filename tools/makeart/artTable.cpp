@@ -49,7 +49,7 @@ const std::vector<artEntry>& artTable()
         {"img/img_arbre_white.png", 220, 132, "white glow of img_arbre, same place", paintArbreWhite},
         {"img/img_trou.png", 96, 64, "hole; opening centre (48, 34)", paintTrou},
         {"img/img_couchetrou.png", 96, 64, "cover of the hole; lip top at row 46", paintCoucheTrou},
-        {"img/img_oeil.png", 64, 40, "scenery", paintOeil},
+        {"img/img_oeil.png", 64, 40, "pressure plate (bottom 8 rows) and its eye; at (zone x + w/2 - 32, zone bottom - 40)", paintPlate},
         {"img/img_ouvertureEffect.png", 128, 128, "glow, centre (64, 64)", paintOuvertureEffect},
         {"img/img_decorNoisette.png", 32, 32, "scenery", paintNoisette},
         {"img/img_tuyau.png", 128, 40, "scenery, stretched 1.05 across", paintTuyau},

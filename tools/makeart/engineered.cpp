@@ -489,3 +489,28 @@ void paintSteelWall(canvas& c)
                 for (float ry : {4.5f, 27.5f})
                     rivet(c, float(x) + rx, float(y) + ry, 1.1f, pal::steel1);
 }
+
+void paintPlate(canvas& c)
+{
+    // A pressure plate and the eye that marks it (64 × 40): the plate is the
+    // bottom 8 rows, set on the floor over the plate's zone; the eye above it
+    // glows on the wall behind. Only plates carry the eye.
+    bevelPlate(c, 2, 32, 62, 40, pal::steel3, 71, 1);
+    c.fill(6, 34, 58, 37, [](float px, float py) { return sdBox(px, py, 6.5f, 34.5f, 57.5f, 36.5f, 1.f); },
+           [](float px, float) { return mix(shade(pal::hazard, 0.8f), pal::yellow, 0.5f + 0.5f * std::sin(px * 0.5f)); });
+    auto almond = [](float px, float py) {
+        float u = (px - 32.f) / 17.f;
+        float half = 9.f * std::max(0.f, 1.f - u * u);
+        return std::max(std::fabs(py - 14.f) - half, std::fabs(px - 32.f) - 17.f);
+    };
+    glow(c, 32, 14, 20, withAlpha(pal::hazard, 0.35f));
+    c.fill(12, 2, 52, 26, almond, [](float, float py) { return mix(rgb8(250, 236, 200), rgb8(190, 170, 130), (py - 5) / 18.f); });
+    c.fill(12, 2, 52, 26, [&](float px, float py) { return std::max(almond(px, py), sdCircle(px, py, 32, 14, 7.5f)); },
+           [](float px, float py) { return mix(rgb8(255, 200, 60), rgb8(170, 70, 10), std::hypot(px - 32, py - 14) / 7.5f); });
+    c.fill(12, 2, 52, 26, [&](float px, float py) { return std::max(almond(px, py), sdEllipse(px, py, 32, 14, 2.2f, 6.f)); },
+           [](float, float) { return rgb8(10, 4, 2); });
+    disc(c, 29, 11, 1.6f, withAlpha(pal::white, 0.9f));
+    // The eye looks down at its plate: a dotted line of light between them.
+    for (float y = 25.f; y < 32.f; y += 3.f)
+        disc(c, 32, y, 0.9f, withAlpha(pal::hazard, 0.8f));
+}

@@ -296,34 +296,6 @@ void paintCoucheTrou(canvas& c)
         disc(c, x, top(x) + random.range(0.f, 1.5f), random.range(1.2f, 2.4f), mix(pal::moss0, pal::moss2, random.uniform()));
 }
 
-void paintOeil(canvas& c)
-{
-    // An eye in the bark (64 × 40).
-    c.fill(0, 0, 64, 40, [](float px, float py) { return sdEllipse(px, py, 32, 20, 31, 19); },
-           [](float px, float py) {
-               float d = std::hypot((px - 32) / 31.f, (py - 20) / 19.f);
-               return withAlpha(mix(pal::bark0, pal::bark2, d), clamp01((1.f - d) * 4.f));
-           });
-    auto almond = [](float px, float py, float s) {
-        float u = (px - 32.f) / (22.f * s);
-        float half = 11.f * s * std::max(0.f, 1.f - u * u);
-        return std::max(std::fabs(py - 20.f) - half, std::fabs(px - 32.f) - 22.f * s);
-    };
-    c.fill(6, 4, 58, 36, [&](float px, float py) { return almond(px, py, 1.f); },
-           [](float, float py) { return mix(rgb8(250, 236, 190), rgb8(190, 160, 110), (py - 9) / 22.f); });
-    c.fill(6, 4, 58, 36, [&](float px, float py) { return std::max(almond(px, py, 1.f), sdCircle(px, py, 32, 20, 9.5f)); },
-           [](float px, float py) {
-               float d = std::hypot(px - 32, py - 20) / 9.5f;
-               return mix(rgb8(255, 200, 60), rgb8(170, 70, 10), d);
-           });
-    c.fill(6, 4, 58, 36, [&](float px, float py) { return std::max(almond(px, py, 1.f), sdEllipse(px, py, 32, 20, 2.6f, 7.5f)); },
-           [](float, float) { return rgb8(10, 4, 2); });
-    disc(c, 28.5f, 16.5f, 2.f, withAlpha(pal::white, 0.9f));
-    // Upper lid shadow.
-    c.fill(6, 4, 58, 36, [&](float px, float py) { return std::max(almond(px, py, 1.f), py - 13.f); },
-           [](float, float) { return withAlpha(pal::bark0, 0.5f); });
-}
-
 void paintOuvertureEffect(canvas& c)
 {
     // Light pouring out of an opening (128 × 128): a soft warm glow with rays.
