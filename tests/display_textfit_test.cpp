@@ -3,6 +3,7 @@
 // textures when measured).
 
 #include "content/lang.h"
+#include "frontend/mainScreen.h"
 #include "platform/ressource.h"
 #include "support_gameTexts.h"
 
@@ -41,6 +42,7 @@ float limitOf(textPlace place)
     case textPlace::answer: return answerWidth;
     case textPlace::endPanel: return endPanelLineWidth;
     case textPlace::textPanel: return textPanelWidth;
+    case textPlace::saveWarning: return saveWarningWidth / saveWarningScale;
     }
     return 0;
 }

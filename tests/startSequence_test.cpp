@@ -2,6 +2,8 @@
 // screen, intro, levels and the saved progress, driven by a script that knows
 // how many frames each screen shows.
 
+#include "content/lang.h"
+#include "platform/gameFolders.h"
 #include "shell/backgroundMusic.h"
 #include "shell/frameLoop.h"
 #include "shell/startSequence.h"
@@ -144,4 +146,35 @@ TEST_F(StartSequence, EachFrameOfALevelAdvancesTheMusicFade)
     EXPECT_EQ(music.current, 1);
     EXPECT_EQ(music.fadeStep, 4);
     EXPECT_EQ(music.fadeLength, 100);
+}
+
+TEST_F(StartSequence, AnInstalledGameKeepsItsProgressAndLanguageInThePlayersFolder)
+{
+    // The game folder's own saves stay as they are; the player's folder has
+    // its own language (German, whose label the row click does not need).
+    writeFile("sav/gameSav", "");
+    ASSERT_EQ(::mkdir("player", 0755), 0);
+    writeFile("player/language", "language\n2\n");
+    writeFile("player/gameSav", "");
+    writeFile("lang/lang_de", "newGame\nNeues Spiel\n");
+    setPlayerFolders("player", "player");
+    frameScript script([](int n) {
+        const int p = profileScreenStart;
+        if (n < splashFrames)
+            pressAKey();
+        else if (n == p)
+            ev::clickAt(300, 450);
+        else if (n == p + 1)
+            ev::type("neo\r");
+        else if (n == p + 3)
+            ev::clickAt(200, 50);
+        else if (n > p + 3)
+            ev::push(ev::keyDown(sf::Keyboard::Escape));
+    }, 3000);
+    EXPECT_EQ(runGame(), 0);
+    setPlayerFolders("sav", "sav");
+    EXPECT_EQ(tr(L"newGame"), L"Neues Spiel") << "the language comes from the player's folder";
+    EXPECT_EQ(bytesOf("player/gameSav"), "neo\n1\n");
+    EXPECT_EQ(bytesOf("sav/gameSav"), "");
+    EXPECT_EQ(bytesOf("sav/language"), "language\n1\n");
 }

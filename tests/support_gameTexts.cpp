@@ -27,6 +27,7 @@ std::vector<gameTextKey> makeKeys()
     keys.push_back({"confirmDelete2", textPlace::dialogLine});
     keys.push_back({"confirmDelete3", textPlace::dialogNamed});
     keys.push_back({"profileExistAlready", textPlace::dialogLine});
+    keys.push_back({"saveFailed", textPlace::saveWarning});
     addRange(keys, "end", 1, 7, textPlace::endPanel);
     // The story panels of the tree: one page, two pages, then nine pages.
     addRange(keys, "arbret", 11, 14, textPlace::textPanel);

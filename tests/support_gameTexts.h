@@ -15,6 +15,7 @@ enum class textPlace {
     answer,      // "yes" or "no" in a lower corner of the dialog panel
     endPanel,    // one line of the end panel
     textPanel,   // one line of an in-level text panel
+    saveWarning, // the profile screen's warning that progress cannot be saved
 };
 
 struct gameTextKey {

@@ -155,6 +155,24 @@ void languageFlags(profileScreen& s, sauvegarde& languageSave)
     }
 }
 
+// The player learns here, not only on the terminal, that progress is lost
+// when the game ends.
+void saveWarning(const sauvegarde& profileSave, const sauvegarde& languageSave)
+{
+    if (profileSave.problem.empty() && languageSave.problem.empty())
+        return;
+    sf::RectangleShape strip(sf::Vector2f(saveWarningWidth + 12.f, 28.f));
+    strip.setFillColor(sf::Color(20, 10, 10, 200));
+    screen.draw(strip);
+    sf::Text text;
+    useGameFont(text);
+    text.setString(sf::String(tr(L"saveFailed")));
+    text.setScale(saveWarningScale, saveWarningScale);
+    text.setFillColor(sf::Color(255, 214, 90));
+    text.setPosition(6.f, 2.f);
+    screen.draw(text);
+}
+
 } // namespace
 
 bool profileScreenFrame(profileScreen& s, sauvegarde& profileSave, sauvegarde& languageSave, std::string& chosen)
@@ -181,6 +199,7 @@ bool profileScreenFrame(profileScreen& s, sauvegarde& profileSave, sauvegarde& l
     if (profileRows(s, profileSave, chosen))
         return true;
     newGameButton(s, profileSave);
+    saveWarning(profileSave, languageSave);
     languageFlags(s, languageSave);
 
     paceFrame(s.clock);

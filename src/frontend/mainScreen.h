@@ -32,6 +32,12 @@ struct profileScreen {
 // a close request or while Escape is held.
 bool profileScreenFrame(profileScreen& state, sauvegarde& profileSave, sauvegarde& languageSave, std::string& chosen);
 
+// While a save cannot be written, a warning runs along the top of the screen,
+// above the first row and left of the flags: tr("saveFailed") in the game
+// font scaled by saveWarningScale, within saveWarningWidth pixels.
+constexpr float saveWarningScale = 0.6f;
+constexpr float saveWarningWidth = 496.f;
+
 // Runs the screen until a profile is chosen and returns its name.
 std::string mainScreen(sauvegarde& profileSave, sauvegarde& languageSave);
 

@@ -50,12 +50,12 @@ int setUpGame(const std::string& dataOption, const std::string& userdirOption)
     removeStaleTemporaries(userFile("gameSav"));
     removeStaleTemporaries(userFile("language"));
 
+    if (soundPlaysIntoNothing())
+        tell("no sound device found; playing without sound");
     // Before any picture becomes a texture: without a display the graphics
     // library aborts the process.
     std::string display;
     if (!canOpenDisplay(display))
         return fail("cannot open a display (" + display + "); run it in a desktop session or under xvfb-run");
-    if (soundPlaysIntoNothing())
-        tell("no sound device found; playing without sound");
     return -1;
 }
