@@ -1,7 +1,8 @@
 // Saves that cannot be written the usual way: a folder that refuses new files
 // gets the save rewritten in place, a symbolic link is written through, the
-// temporary files of a killed game are cleared, and a save that cannot be
-// written at all is told once while the progress stays in memory.
+// temporary files of a killed game are cleared when the save is opened, and
+// a save that cannot be written at all is told once while the progress stays
+// in memory.
 
 #include "frontend/sauvegarde.h"
 #include "support_headless.h"
@@ -210,7 +211,7 @@ TEST(SaveFallback, theTemporaryFilesOfAKilledGameAreRemovedAndNothingElse)
                              "gameSav.ab-12c", "gameSavX.Ab12Cd", "language.Q1w2E3", "notes"})
         writeFile(folder + "/" + name, "x\n1\n");
     ::mkdir((folder + "/gameSav.FOLDER").c_str(), 0755);
-    removeStaleTemporaries(folder + "/gameSav");
+    sauvegarde opened(folder + "/gameSav");
     EXPECT_EQ(namesIn(folder), (std::set<std::string>{"gameSav", "gameSav.Zz9", "gameSav.abcdefg", "gameSav.ab-12c",
                                                        "gameSavX.Ab12Cd", "language.Q1w2E3", "notes",
                                                        "gameSav.FOLDER"}));
@@ -219,7 +220,7 @@ TEST(SaveFallback, theTemporaryFilesOfAKilledGameAreRemovedAndNothingElse)
     writeFile(folder + "/real/save", "x\n1\n");
     writeFile(folder + "/real/save.Q1w2E3", "");
     ASSERT_EQ(::symlink("real/save", (folder + "/linked").c_str()), 0);
-    removeStaleTemporaries(folder + "/linked");
+    sauvegarde linked(folder + "/linked");
     EXPECT_EQ(namesIn(folder + "/real"), std::set<std::string>{"save"});
     removeTree(folder);
 }

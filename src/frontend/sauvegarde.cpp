@@ -307,30 +307,6 @@ bool sauvegarde::writable()
     return false;
 }
 
-void removeStaleTemporaries(const std::string& path)
-{
-    std::string target = followLinks(path);
-    std::string folder = folderOf(target);
-    std::string base = target.substr(target.find_last_of('/') + 1) + ".";
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return;
-    while (dirent* entry = ::readdir(dir)) {
-        std::string name = entry->d_name;
-        // The temporary names are the save's name, a dot and six letters or digits.
-        if (name.size() != base.size() + 6 || name.compare(0, base.size(), base) != 0)
-            continue;
-        bool temporary = true;
-        for (std::size_t i = base.size(); i < name.size(); ++i)
-            temporary = temporary && std::isalnum(static_cast<unsigned char>(name[i]));
-        struct stat info;
-        std::string file = folder + "/" + name;
-        if (temporary && ::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-            ::unlink(file.c_str());
-    }
-    ::closedir(dir);
-}
-
 namespace {
 
 template <class List>

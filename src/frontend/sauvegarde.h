@@ -65,7 +65,3 @@ void ignoreFileSizeLimitSignal();
 // space skipped, an optional sign, digits up to the first non-digit, the rest
 // ignored. No digits: 0 and false. Out of range: the nearest limit and false.
 bool intOf(int& result, std::string text);
-
-// Removes the temporary files ("gameSav.Ab12Cd") a game killed while saving
-// left beside the save at path.
-void removeStaleTemporaries(const std::string& path);

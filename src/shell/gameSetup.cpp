@@ -1,6 +1,5 @@
 #include "shell/gameSetup.h"
 
-#include "frontend/sauvegarde.h"
 #include "platform/display.h"
 #include "platform/gameFolders.h"
 #include "platform/ressource.h"
@@ -47,8 +46,6 @@ int setUpGame(const std::string& dataOption, const std::string& userdirOption)
     if (player.settings != player.user && !makeFolders(player.settings, error))
         tell("the settings cannot be kept: " + error);
     setPlayerFolders(player.user, player.settings);
-    removeStaleTemporaries(userFile("gameSav"));
-    removeStaleTemporaries(userFile("language"));
 
     if (soundPlaysIntoNothing())
         tell("no sound device found; playing without sound");

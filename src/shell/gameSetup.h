@@ -6,7 +6,7 @@
 #include <string>
 
 // Finds and enters the game folder, chooses and prepares the player's folder,
-// clears the temporary files a killed game left beside the saves, and checks
-// that a display can be opened; says once when the sound plays into nothing.
+// and checks that a display can be opened; says once when the sound plays
+// into nothing.
 // Returns -1 when the game can start, else the exit status.
 int setUpGame(const std::string& dataOption, const std::string& userdirOption);
