@@ -11,5 +11,7 @@ cmake --build build-clang -j"$(nproc)"
 cd build
 export ALSOFT_DRIVERS=null
 ctest --output-on-failure -j"$(nproc)" -LE display
-# Display tests one at a time: they share one X server.
-xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure -L display
+# Display tests one at a time: they share one X server. -noreset keeps the
+# server up between two programs: by default it resets when its last client
+# leaves and refuses whoever connects during the reset.
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --output-on-failure -L display
