@@ -84,21 +84,30 @@ canvas mockEngineered(const std::string& gameDir)
     for (int y = 0; y < 480; y += 24)
         for (int x = 0; x < 640; x += 24)
             scene.blit(back, x, y);
-    scene.blit(load(gameDir, "img/img_decorPilier.png"), 420, 288);
     scene.blit(load(gameDir, "img/img_decorGlass.png"), 160, 120);
     scene.blit(load(gameDir, "img/img_lampe.png"), 296, 0);
     scene.blit(load(gameDir, "img/img_pipe.png"), 557, 0);
-    scene.blit(load(gameDir, "img/img_decorSupport.png"), 64, 352);
-    scene.blit(load(gameDir, "img/img_decorPlateforme9632.png"), 32, 320);
     scene.blit(load(gameDir, "img/img_toucheDirectionnelles.png"), 250, 300);
+    // Walls, floors and ledges are plating pieces laid on the 32-pixel grid,
+    // overlapping where a run is not a whole number of pieces.
+    canvas wide = load(gameDir, "img/img_decorPlateforme9632.png");
+    canvas two = load(gameDir, "img/img_decorPlateforme6432.png");
+    canvas column = load(gameDir, "img/img_decorPilier.png");
+    canvas shortColumn = load(gameDir, "img/img_decorSupport.png");
+    for (int row = 416; row < 480; row += 32) {
+        for (int x = 0; x + 96 <= 640; x += 96)
+            scene.blit(wide, x, row);
+        scene.blit(wide, 544, row);
+    }
+    scene.blit(wide, 448, 256);
+    scene.blit(two, 512, 256);
+    scene.blit(column, 608, 288);
+    scene.blit(shortColumn, 0, 352);
+    // The blocks that move: crates, a platform.
     canvas tiles[3] = {load(gameDir, "img/img_block1.png"), load(gameDir, "img/img_block2.png"),
                        load(gameDir, "img/img_block3.png")};
-    int cycle[4] = {0, 1, 2, 2}, k = 0;
-    for (int col = 0; col < 20; ++col)
-        for (int row = 0; row < 2; ++row)
-            scene.blit(tiles[cycle[k++ % 4]], col * 32, 416 + row * 32);
-    for (int col = 0; col < 4; ++col)
-        scene.blit(tiles[2], 448 + col * 32, 256);
+    for (int col = 0; col < 3; ++col)
+        scene.blit(tiles[2], 300 + col * 32, 200);
     scene.blit(tiles[1], 360, 384);
     scene.blit(load(gameDir, "img/img_glass.png"), 392, 384);
     scene.blit(load(gameDir, "img/img_arrowLauncher.png"), 608, 224);

@@ -421,6 +421,22 @@ void frontFrame(canvas& c, const growthEdges& edges)
     }
 }
 
+// Front scenery never hides a level's way out: the growth fades out around
+// the exit's glow, centred at (cx, cy).
+void clearAroundExit(canvas& c, float cx, float cy)
+{
+    const float inner = 56.f, outer = 80.f;
+    for (int y = int(cy - outer); y <= int(cy + outer); ++y)
+        for (int x = int(cx - outer); x <= int(cx + outer); ++x) {
+            if (x < 0 || y < 0 || x >= c.width() || y >= c.height())
+                continue;
+            float d = std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - cy);
+            if (d >= outer)
+                continue;
+            c.put(x, y, pal::ink, 1.f - clamp01((d - inner) / (outer - inner)), blend::erase);
+        }
+}
+
 // Dim, large wood shapes that sit behind the play: columns of inner wood,
 // growth rings and faint glowing fungus.
 void backWood(canvas& c, unsigned seed, int kind)
@@ -492,9 +508,15 @@ void layBand(canvas& c, const canvas& band, int x, int y, bool upsideDown)
 void paintTreeDecor(canvas& c, int which)
 {
     switch (which) {
-    case 0: frontFrame(c, {true, true, false, true, 3, 1001}); break;   // arbreDecorsFront (LevelArbre1)
+    case 0:                                                             // arbreDecorsFront (LevelArbre1)
+        frontFrame(c, {true, true, false, true, 3, 1001});
+        clearAroundExit(c, 1200, 336);
+        break;
     case 1: backWood(c, 1002, 0); break;                                // arbreDecorsBack (LevelArbre1)
-    case 2: frontFrame(c, {true, false, true, true, 1, 1003}); break;   // arbreDecors2Front (LevelArbreVent)
+    case 2:                                                             // arbreDecors2Front (LevelArbreVent)
+        frontFrame(c, {true, false, true, true, 1, 1003});
+        clearAroundExit(c, 56, 48);
+        break;
     case 3: {                                                           // arbreDecors2Back (LevelArbreVent)
         // Roots hanging from the ceiling, and the same band turned over
         // rising from the pit.
