@@ -8,11 +8,6 @@ namespace {
 
 enum class splashPhase { fadeIn, wait, fadeOut };
 
-bool isPress(const sf::Event& event)
-{
-    return event.type == sf::Event::KeyPressed || event.type == sf::Event::MouseButtonPressed;
-}
-
 } // namespace
 
 void accueil()
@@ -30,7 +25,7 @@ void accueil()
     for (;;) {
         bool pressed = false;
         while (screen.pollEvent(event))
-            pressed = pressed || isPress(event);
+            pressed = pressed || screen.anyPress(); // a key, a mouse or a pad button
 
         // The picture covers the window; the black below only shows when it is missing.
         screen.clear(sf::Color::Black);

@@ -64,8 +64,9 @@ void popup(const std::wstring& message)
     for (;;) {
         sf::Event event;
         if (screen.pollEvent(event)) {
-            if ((event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Left) ||
-                event.type == sf::Event::KeyPressed)
+            bool click = event.type == sf::Event::MouseButtonPressed;
+            // A left click, or a press of any key or pad button.
+            if (click ? event.mouseButton.button == sf::Mouse::Left : screen.anyPress())
                 return;
             continue;
         }

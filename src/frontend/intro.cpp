@@ -54,7 +54,7 @@ void intro()
             --d;
         sf::Event event;
         while (screen.pollEvent(event)) {
-            bool press = event.type == sf::Event::KeyPressed || event.type == sf::Event::MouseButtonPressed;
+            bool press = screen.anyPress(); // a key, a mouse or a pad button
             if (press && d == 0) {
                 ++c;
                 d = 90;

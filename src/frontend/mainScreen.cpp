@@ -144,7 +144,7 @@ void languageFlags(profileScreen& s, sauvegarde& languageSave)
         s.flags[i].setPosition(float(fx), float(t));
         screen.draw(s.flags[i]);
 
-        if (screen.isKeyDown(sf::Keyboard::Escape))
+        if (screen.isDown(action::quit))
             quitGame();
 
         if (s.fade > 0) {
@@ -178,6 +178,8 @@ void saveWarning(const sauvegarde& profileSave, const sauvegarde& languageSave)
 bool profileScreenFrame(profileScreen& s, sauvegarde& profileSave, sauvegarde& languageSave, std::string& chosen)
 {
     s.clicked = false;
+    // Escape is read as held once the frame's events are in.
+    screen.newInputFrame();
     sf::Event event;
     while (screen.pollEvent(event)) {
         if (event.type == sf::Event::Closed)

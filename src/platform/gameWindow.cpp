@@ -34,8 +34,7 @@ void gameWindow::create(sf::VideoMode mode, const std::string& title, sf::Uint32
     m_size = sf::Vector2u(mode.width, mode.height);
     m_defaultView = sf::View(sf::FloatRect(0.f, 0.f, float(mode.width), float(mode.height)));
     m_view = m_defaultView;
-    for (bool& key : m_keys)
-        key = false;
+    m_input.releaseAll();
     m_queue.clear();
     if (m_headless)
         return;
@@ -44,6 +43,11 @@ void gameWindow::create(sf::VideoMode mode, const std::string& title, sf::Uint32
     m_window->create(mode, title, style, settings);
     m_window->setKeyRepeatEnabled(true);
     showIcon(*m_window);
+    // A new window reports pads plugged in before it only by their state.
+    sf::Joystick::update();
+    for (unsigned id = 0; id < sf::Joystick::Count; ++id)
+        if (sf::Joystick::isConnected(id))
+            m_input.padPresent(id);
 }
 
 bool gameWindow::isOpen() const
@@ -51,24 +55,12 @@ bool gameWindow::isOpen() const
     return m_headless || (m_window && m_window->isOpen());
 }
 
-void gameWindow::track(const sf::Event& event)
-{
-    if (event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased) {
-        int code = event.key.code;
-        if (code >= 0 && code < sf::Keyboard::KeyCount)
-            m_keys[code] = event.type == sf::Event::KeyPressed;
-    } else if (event.type == sf::Event::LostFocus) {
-        for (bool& key : m_keys)
-            key = false;
-    }
-}
-
 bool gameWindow::pollEvent(sf::Event& event)
 {
     if (!m_queue.empty()) {
         event = m_queue.front();
         m_queue.pop_front();
-        track(event);
+        m_input.take(event);
         return true;
     }
     if (m_window && m_scriptedInput) {
@@ -78,15 +70,10 @@ bool gameWindow::pollEvent(sf::Event& event)
         return false;
     }
     if (m_window && m_window->pollEvent(event)) {
-        track(event);
+        m_input.take(event);
         return true;
     }
     return false;
-}
-
-bool gameWindow::isKeyDown(sf::Keyboard::Key key) const
-{
-    return key >= 0 && key < sf::Keyboard::KeyCount && m_keys[key];
 }
 
 void gameWindow::pushEvent(const sf::Event& event)

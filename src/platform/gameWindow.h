@@ -1,9 +1,12 @@
 #pragma once
 // The one window of the game, behind a seam: the real backend wraps an
 // sf::RenderWindow; the headless backend takes its events from a script or a
-// test, draws into nowhere and never sleeps. Key state is tracked from the
-// window's own events in both, as the game reads "is this key down through
-// this window" rather than the global keyboard.
+// test, draws into nowhere and never sleeps. Key and pad state is tracked from
+// the window's own events in both (pads report through the window's events
+// too: connections, buttons, axes), and the game reads actions made from it
+// (inputState), never the global keyboard or the pad devices.
+
+#include "platform/inputState.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -41,11 +44,26 @@ public:
                 const sf::ContextSettings& settings);
     bool isOpen() const;
 
-    // Takes the next event, if any, and updates the key state from it.
+    // Takes the next event, if any, and updates the key and pad state from it.
     bool pollEvent(sf::Event& event);
-    bool isKeyDown(sf::Keyboard::Key key) const;
+    // A bound key or pad input is down (or was pressed since the frame began).
+    bool isDown(action a) const { return m_input.isDown(a); }
+    // The event last taken by pollEvent pressed the action.
+    bool pressed(action a) const { return m_input.pressed(a); }
+    // The event last taken by pollEvent pressed a key, a mouse button or a pad button.
+    bool anyPress() const { return m_input.anyPress(); }
+    // The key itself, whatever it is bound to.
+    bool isKeyDown(sf::Keyboard::Key key) const { return m_input.isKeyDown(key); }
+    // A frame of play reads the input from here on: presses latched before
+    // have been counted.
+    void newInputFrame() { m_input.newFrame(); }
+    // A level starts: what is held now counts only after its release.
+    void holdUntilReleased() { m_input.holdUntilReleased(); }
+    void setInputSettings(const inputSettings& settings) { m_input.setSettings(settings); }
+    const inputState& input() const { return m_input; }
 
-    // Headless: queues an event, as if the window had received it.
+    // Headless: queues an event, as if the window had received it; pads are
+    // plugged, pressed and moved this way too.
     void pushEvent(const sf::Event& event);
     // Headless: called after every display, so a script can feed the events of
     // the next frame (the modal loops of panels and dialogs display too).
@@ -90,7 +108,6 @@ public:
     sf::RenderWindow* renderWindow() { return m_window.get(); }
 
 private:
-    void track(const sf::Event& event);
     // Counts a draw asked for with this picture and blend (texture null for
     // untextured shapes); `known` is false for drawables whose picture is not
     // known here, which always start a run of their own.
@@ -100,7 +117,7 @@ private:
     bool m_scriptedInput = false;
     std::unique_ptr<sf::RenderWindow> m_window;
     std::deque<sf::Event> m_queue;
-    bool m_keys[sf::Keyboard::KeyCount] = {};
+    inputState m_input;
     sf::View m_view;
     sf::View m_defaultView;
     sf::Vector2u m_size{640, 480};

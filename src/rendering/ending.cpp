@@ -32,12 +32,12 @@ void advanceEnding(level& lvl, special& event)
         ++fade;
         return;
     }
-    bool space = screen.isKeyDown(sf::Keyboard::Space);
+    bool page = screen.isDown(action::page); // Space, or the pad's first button
     switch (step) {
     case slideIn:
         panelX = int(panelX + (panelGoalX - panelX) / 30.0);
         // The panel leaves only once it has settled and the player holds Space.
-        if (panelGoalX - panelX <= settled && space)
+        if (panelGoalX - panelX <= settled && page)
             step = slideDown;
         break;
     case slideDown:
@@ -55,7 +55,7 @@ void advanceEnding(level& lvl, special& event)
         break;
     case creditsBrighten:
         if (brightness > 254) {
-            if (space)
+            if (page)
                 lvl.finished = true;
             brightness = 255;
         } else {

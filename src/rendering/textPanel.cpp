@@ -45,8 +45,7 @@ void textpopup::draw(gameWindow& window)
             // hurried key cannot skip a page unread.
             if (frames <= 10)
                 continue;
-            bool turn = (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Space) ||
-                        event.type == sf::Event::MouseButtonPressed;
+            bool turn = window.pressed(action::page) || event.type == sf::Event::MouseButtonPressed;
             if (!turn)
                 continue;
             ++page;

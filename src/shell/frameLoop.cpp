@@ -14,6 +14,9 @@ levelOutcome playLevel(const std::string& path, backgroundMusic* music)
     current.loadFromFile(path);
     if (music)
         music->setLevel(path);
+    // A key still held from the last attempt (Right through the exit, R that
+    // restarted) counts only once it has been let go.
+    screen.holdUntilReleased();
     sf::Clock clock;
     for (;;) {
         if (music)

@@ -35,15 +35,15 @@ void moveHero(level& l, hero& h, bool controlled)
     } else {
         if (h.vy < 0.f)
             h.vy = 0.f;
-        if (controlled && screen.isKeyDown(sf::Keyboard::Up))
+        if (controlled && screen.isDown(action::jump))
             h.vy = jumpSpeed;
     }
     if (controlled) {
-        if (screen.isKeyDown(sf::Keyboard::Right)) {
+        if (screen.isDown(action::right)) {
             h.facingLeft = false;
             h.vx += walkPush;
         }
-        if (screen.isKeyDown(sf::Keyboard::Left)) {
+        if (screen.isDown(action::left)) {
             h.vx -= walkPush;
             h.facingLeft = true;
         }

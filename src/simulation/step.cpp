@@ -5,10 +5,11 @@
 
 namespace {
 
-// Space switches to the next hero once per press, however long it is held.
+// The switch key (Space) changes to the next hero once per press, however
+// long it is held.
 void selectHero(level& l, bool& spacepressed)
 {
-    if (!screen.isKeyDown(sf::Keyboard::Space)) {
+    if (!screen.isDown(action::switchHero)) {
         spacepressed = false;
     } else if (!spacepressed) {
         spacepressed = true;
@@ -54,15 +55,18 @@ void level::step()
     // starts does not switch heroes.
     static bool spacepressed = false;
 
+    // This frame reads the input as it is after the pending events; a press
+    // latched in an earlier frame has been seen there.
+    screen.newInputFrame();
     // Window events: only a close request matters here.
     sf::Event event;
     while (screen.pollEvent(event))
         if (event.type == sf::Event::Closed)
             quit = true;
 
-    if (screen.isKeyDown(sf::Keyboard::Escape))
+    if (screen.isDown(action::quit))
         quit = true;
-    if (screen.isKeyDown(sf::Keyboard::R))
+    if (screen.isDown(action::restart))
         restart = true;
 
     ++frameCount;
