@@ -26,6 +26,8 @@ TEST_F(Dialogs, PopupClosesOnANewKeyPressOrLeftClickOnly)
     };
     const row rows[] = {
         {"key press", ev::keyDown(sf::Keyboard::A), true},
+        {"pad button", ev::padButton(5), true},
+        {"button of a second pad", ev::padButton(0, 1), false},
         {"left click", ev::press(sf::Mouse::Left), true},
         {"right click", ev::press(sf::Mouse::Right), false},
         {"middle click", ev::press(sf::Mouse::Middle), false},
@@ -34,6 +36,8 @@ TEST_F(Dialogs, PopupClosesOnANewKeyPressOrLeftClickOnly)
         {"typed text", ev::text('a'), false},
         {"mouse move", ev::mouseMove(300, 300), false},
     };
+    ev::push(ev::padPlugged(0));
+    ev::push(ev::padPlugged(1));
     for (const row& r : rows) {
         // Presses waiting before the popup opened do not close it.
         ev::push(ev::keyDown(sf::Keyboard::Space));

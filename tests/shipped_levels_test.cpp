@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,19 @@ TEST_P(shippedLevel, IsPlayableAsLoaded)
         EXPECT_GE(e.period, 1);
 }
 
+// The frame on which the level's recorded input finishes it, 0 when the
+// table has no line for it.
+long recordedFinish(const std::string& name)
+{
+    std::ifstream table(fixture("solution_frames"));
+    std::string level;
+    long frame = 0;
+    for (std::string line; std::getline(table, line);)
+        if (!line.empty() && line[0] != '#' && std::istringstream(line) >> level >> frame && level == name)
+            return frame;
+    return 0;
+}
+
 TEST_P(shippedLevel, CanBeFinishedWithItsRecordedInput)
 {
     inputScript script;
@@ -108,15 +122,21 @@ TEST_P(shippedLevel, CanBeFinishedWithItsRecordedInput)
     // The same draws as a fresh pellomir-sim process.
     std::srand(1);
     auto l = loadShipped(GetParam());
+    long frames = 0;
     {
         replay run(*l, script);
         while (run.frame() < script.frames() && !run.ended())
             run.runFrame();
+        frames = run.frame();
     }
     for (const special& s : l->specials)
         if (s.type == 5 && s.values[0] == 0)
             GTEST_SKIP() << "the ending never advanced: the level's drawing does not play it yet";
     EXPECT_TRUE(l->finished) << "restart " << l->restart << ", heroes left " << l->heroes.size();
+    // On the very frame it always did: nothing between the keys and the
+    // level (bindings, latched presses, keys held into the level) changes a
+    // replay.
+    EXPECT_EQ(frames, recordedFinish(GetParam())) << "tests/fixtures/solution_frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(all, shippedLevel, ::testing::ValuesIn(shippedLevels()),

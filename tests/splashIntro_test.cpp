@@ -31,7 +31,8 @@ TEST_F(SplashIntro, SplashIgnoresPressesDuringItsFadeIn)
 
 TEST_F(SplashIntro, SplashFadesOutAfterTheFirstPressOnceBright)
 {
-    for (sf::Event press : {ev::keyDown(sf::Keyboard::A), ev::press(sf::Mouse::Right)}) {
+    ev::push(ev::padPlugged());
+    for (sf::Event press : {ev::keyDown(sf::Keyboard::A), ev::press(sf::Mouse::Right), ev::padButton(3)}) {
         frameScript script([&](int n) {
             if (n <= 52)
                 ev::push(press);

@@ -48,6 +48,23 @@ sf::Event closed()
     return event;
 }
 
+sf::Event padPlugged(unsigned id)
+{
+    sf::Event event;
+    event.type = sf::Event::JoystickConnected;
+    event.joystickConnect.joystickId = id;
+    return event;
+}
+
+sf::Event padButton(unsigned button, unsigned id)
+{
+    sf::Event event;
+    event.type = sf::Event::JoystickButtonPressed;
+    event.joystickButton.joystickId = id;
+    event.joystickButton.button = button;
+    return event;
+}
+
 void push(const sf::Event& event)
 {
     screen.pushEvent(event);

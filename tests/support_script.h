@@ -15,6 +15,9 @@ sf::Event keyDown(sf::Keyboard::Key key);
 sf::Event keyUp(sf::Keyboard::Key key);
 sf::Event text(sf::Uint32 code);
 sf::Event closed();
+// The pad numbered id plugged in; a press of one of its buttons.
+sf::Event padPlugged(unsigned id = 0);
+sf::Event padButton(unsigned button, unsigned id = 0);
 // Queues on the window, now.
 void push(const sf::Event& event);
 // A move to (x, y) followed by a left press.

@@ -22,8 +22,6 @@ void holdSpace(bool down)
     sf::Event event;
     while (screen.pollEvent(event)) {
     }
-    // Held, not tapped: the press latched by the event has been seen.
-    screen.newInputFrame();
 }
 
 displayHook::displayHook(std::function<void(int)> fn) : m_count(std::make_shared<int>(0))

@@ -74,6 +74,29 @@ TEST(TextPopup, OnlySpaceOrAMousePressTurnsAPage)
     EXPECT_EQ(closedLeft, 0);
 }
 
+TEST(TextPopup, ThePadsFirstButtonTurnsAPage)
+{
+    sf::Event plugged{};
+    plugged.type = sf::Event::JoystickConnected;
+    plugged.joystickConnect.joystickId = 0;
+    auto button = [](unsigned b) {
+        sf::Event press{};
+        press.type = sf::Event::JoystickButtonPressed;
+        press.joystickButton.joystickId = 0;
+        press.joystickButton.button = b;
+        return press;
+    };
+    EXPECT_EQ(showPanel(1,
+                        [&](int display) {
+                            if (display == 1)
+                                screen.pushEvent(plugged);
+                            screen.pushEvent(button(1)); // not the page button
+                            if (display == 15 || display == 30)
+                                screen.pushEvent(button(0));
+                        }),
+              30);
+}
+
 TEST(TextPopup, TwoPressesInOneFrameTurnOnePage)
 {
     auto twoPresses = [](int) {

@@ -178,8 +178,6 @@ void saveWarning(const sauvegarde& profileSave, const sauvegarde& languageSave)
 bool profileScreenFrame(profileScreen& s, sauvegarde& profileSave, sauvegarde& languageSave, std::string& chosen)
 {
     s.clicked = false;
-    // Escape is read as held once the frame's events are in.
-    screen.newInputFrame();
     sf::Event event;
     while (screen.pollEvent(event)) {
         if (event.type == sf::Event::Closed)

@@ -57,6 +57,7 @@ bool gameWindow::isOpen() const
 
 bool gameWindow::pollEvent(sf::Event& event)
 {
+    m_input.eventsComing();
     if (!m_queue.empty()) {
         event = m_queue.front();
         m_queue.pop_front();

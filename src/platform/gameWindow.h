@@ -46,7 +46,8 @@ public:
 
     // Takes the next event, if any, and updates the key and pad state from it.
     bool pollEvent(sf::Event& event);
-    // A bound key or pad input is down (or was pressed since the frame began).
+    // A bound key or pad input is down, or was pressed since the state was
+    // last read before the latest events.
     bool isDown(action a) const { return m_input.isDown(a); }
     // The event last taken by pollEvent pressed the action.
     bool pressed(action a) const { return m_input.pressed(a); }
@@ -54,9 +55,6 @@ public:
     bool anyPress() const { return m_input.anyPress(); }
     // The key itself, whatever it is bound to.
     bool isKeyDown(sf::Keyboard::Key key) const { return m_input.isKeyDown(key); }
-    // A frame of play reads the input from here on: presses latched before
-    // have been counted.
-    void newInputFrame() { m_input.newFrame(); }
     // A level starts: what is held now counts only after its release.
     void holdUntilReleased() { m_input.holdUntilReleased(); }
     void setInputSettings(const inputSettings& settings) { m_input.setSettings(settings); }

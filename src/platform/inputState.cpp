@@ -141,8 +141,11 @@ void inputState::take(const sf::Event& event)
     }
 }
 
-void inputState::newFrame()
+void inputState::eventsComing()
 {
+    if (!m_read)
+        return;
+    m_read = false;
     for (flags& f : m_inputs)
         f.latched = false;
 }
@@ -164,6 +167,7 @@ void inputState::releaseAll()
 
 bool inputState::isDown(action a) const
 {
+    m_read = true;
     for (int input : m_settings.bindings[int(a)]) {
         if (input < 0 || input >= inputCount)
             continue;
@@ -176,5 +180,6 @@ bool inputState::isDown(action a) const
 
 bool inputState::isKeyDown(sf::Keyboard::Key key) const
 {
+    m_read = true;
     return key >= 0 && key < sf::Keyboard::KeyCount && m_inputs[std::size_t(keyInput(key))].down;
 }

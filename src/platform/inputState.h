@@ -3,8 +3,11 @@
 // the actions it makes. An action is down when any of its bound inputs is.
 //
 // Three rules sit between the devices and the game:
-// - A press is latched until the next frame of input starts: a key pressed and
-//   released between two frames still counts as held for one frame.
+// - A press is latched until the state has been read: a key pressed and
+//   released between two frames still counts as held in the next frame. The
+//   latches go when events are next taken after a read, so whoever takes the
+//   events (a level's step, a screen, a pause check before the step), the
+//   first read after them sees the presses once.
 // - Inputs held when a level starts (holdUntilReleased) count only after they
 //   have been released once, so a key held through an exit does not walk the
 //   hero into the next level.
@@ -37,8 +40,9 @@ public:
     // Updates the state from one window event.
     void take(const sf::Event& event);
 
-    // A new frame reads the state: presses latched so far have been seen.
-    void newFrame();
+    // Events are about to be taken: presses latched before the last read have
+    // been seen.
+    void eventsComing();
     // Everything down now counts only after its next release.
     void holdUntilReleased();
     // Nothing is down any more (a window opened afresh); pads stay connected.
@@ -69,6 +73,7 @@ private:
     inputSettings m_settings;
     std::array<flags, inputCount> m_inputs{};
     std::array<bool, sf::Joystick::Count> m_connected{};
+    mutable bool m_read = false; // the state was read since the latches were last dropped
     int m_pad = -1;
     unsigned m_pressed = 0;
     bool m_anyPress = false;

@@ -55,9 +55,6 @@ void level::step()
     // starts does not switch heroes.
     static bool spacepressed = false;
 
-    // This frame reads the input as it is after the pending events; a press
-    // latched in an earlier frame has been seen there.
-    screen.newInputFrame();
     // Window events: only a close request matters here.
     sf::Event event;
     while (screen.pollEvent(event))
