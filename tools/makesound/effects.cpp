@@ -1,61 +1,12 @@
 #include "effects.h"
 
 #include "dsp.h"
+#include "effectKit.h"
 #include "noiseSource.h"
-#include "reverb.h"
 #include "svf.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-size_t frames(double seconds)
-{
-    return size_t(std::llround(seconds * sampleRate));
-}
-
-// Runs a filter over a loop twice and keeps the second pass: the filter's state
-// at the loop's start is then the one it has at the loop's end, so the filtered
-// loop is as seamless as the raw one.
-template <class Step> void filterLoop(std::vector<float>& x, Step step)
-{
-    std::vector<float> out(x.size());
-    for (int pass = 0; pass < 2; ++pass)
-        for (size_t i = 0; i < x.size(); ++i)
-            out[i] = float(step(double(x[i])));
-    x.swap(out);
-}
-
-// Adds a short room to a mono effect (the return of both sides, averaged).
-void addRoom(std::vector<float>& x, double room, double damp, float wet)
-{
-    std::vector<float> l(x.size(), 0.0f), r(x.size(), 0.0f);
-    reverb verb(room, damp);
-    verb.process(x, l, r, wet);
-    for (size_t i = 0; i < x.size(); ++i)
-        x[i] += 0.5f * (l[i] + r[i]);
-}
-
-// Fades the last seconds to exact silence.
-void fadeOut(std::vector<float>& x, double seconds)
-{
-    size_t n = std::min(x.size(), frames(seconds));
-    for (size_t i = 0; i < n; ++i)
-        x[x.size() - n + i] *= float(1.0 - smoothStep(double(i + 1) / double(n)));
-}
-
-void normalise(std::vector<float>& x, double peakDb)
-{
-    double peak = peakOf(x);
-    if (peak <= 0.0)
-        return;
-    float g = float(dbToGain(peakDb) / peak);
-    for (float& v : x)
-        v *= g;
-}
-
-} // namespace
 
 std::vector<float> electricitySound()
 {

@@ -14,3 +14,36 @@ std::vector<float> arrowLauncherSound();
 std::vector<float> bossSound(int pattern);
 // One countdown beep of the charging zone: 80 ms, soft edges.
 std::vector<float> startSound();
+
+// The hero: pushing off, landing from a height, being hit, dying, a clone
+// appearing, control passing to another hero, a pipe's jump elsewhere, and
+// the exit reached.
+std::vector<float> jumpSound();
+std::vector<float> landSound();
+std::vector<float> hurtSound();
+std::vector<float> deathSound();
+std::vector<float> clonerSound();
+std::vector<float> switchSound();
+std::vector<float> teleportSound();
+std::vector<float> finishSound();
+
+// The devices: a block pushed along (a seamless loop), a button counting and
+// its last count, a pressure plate going down and coming up, spikes sliding
+// out, glass melting in a beam (a seamless loop), a falling block shaking
+// loose and hitting the ground.
+std::vector<float> pushSound();
+std::vector<float> buttonSound();
+std::vector<float> buttonLastSound();
+std::vector<float> plateDownSound();
+std::vector<float> plateUpSound();
+std::vector<float> spikesSound();
+std::vector<float> meltSound();
+std::vector<float> shakeSound();
+std::vector<float> blockLandSound();
+
+// The screens: moving to another choice, choosing, going back, and turning a
+// text panel's page.
+std::vector<float> uiMoveSound();
+std::vector<float> uiChooseSound();
+std::vector<float> uiBackSound();
+std::vector<float> pageSound();

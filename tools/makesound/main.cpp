@@ -21,6 +21,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #if defined(__x86_64__) || defined(__SSE2__)
@@ -72,6 +73,21 @@ void makeEffects(const std::string& outDir)
     for (int p = 0; p < 4; ++p)
         writeEffect(outDir, "bossSound" + std::to_string(p + 1) + ".ogg", bossSound(p));
     writeEffect(outDir, "start.ogg", startSound());
+    const std::pair<const char*, std::vector<float> (*)()> newer[] = {
+        {"jump.ogg", jumpSound},         {"land.ogg", landSound},
+        {"push.ogg", pushSound},         {"hurt.ogg", hurtSound},
+        {"death.ogg", deathSound},       {"cloner.ogg", clonerSound},
+        {"switch.ogg", switchSound},     {"teleport.ogg", teleportSound},
+        {"button.ogg", buttonSound},     {"buttonLast.ogg", buttonLastSound},
+        {"plateDown.ogg", plateDownSound}, {"plateUp.ogg", plateUpSound},
+        {"spikes.ogg", spikesSound},     {"melt.ogg", meltSound},
+        {"shake.ogg", shakeSound},       {"blockLand.ogg", blockLandSound},
+        {"finish.ogg", finishSound},     {"uiMove.ogg", uiMoveSound},
+        {"uiChoose.ogg", uiChooseSound}, {"uiBack.ogg", uiBackSound},
+        {"page.ogg", pageSound},
+    };
+    for (const auto& [file, make] : newer)
+        writeEffect(outDir, file, make());
 }
 
 // Every music track sits at the same RMS level; the ceiling leaves room for
