@@ -109,12 +109,28 @@ struct effectDesign {
 // How long each effect may last, from how the game plays it: the countdown
 // beeps come as close as five frames (166 ms) apart; a boss call has to end
 // before the next volley's call, at least 71 frames later; launchers fire
-// every third frame in a volley and restart their sound.
+// every third frame in a volley and restart their sound. A falling block
+// shakes for 12 frames (0.4 s) before it drops; text panel pages turn at
+// most every 11 frames; the screens' tick answers every move of the mouse
+// over another choice; the finish sound rings on into the next level, past
+// the 12 frames of the finish beat. The two loops play while their action
+// lasts.
 const effectDesign effectDesigns[] = {
     {"snd/electricity.ogg", 1.0, 4.0, true},     {"snd/explosion.ogg", 0.8, 3.0, false},
     {"snd/arrowLauncher.ogg", 0.15, 0.8, false}, {"snd/bossSound1.ogg", 0.8, 2.3, false},
     {"snd/bossSound2.ogg", 0.8, 2.3, false},     {"snd/bossSound3.ogg", 0.8, 2.3, false},
     {"snd/bossSound4.ogg", 0.8, 2.3, false},     {"snd/start.ogg", 0.03, 0.12, false},
+    {"snd/jump.ogg", 0.08, 0.4, false},          {"snd/land.ogg", 0.08, 0.4, false},
+    {"snd/push.ogg", 0.5, 3.0, true},            {"snd/hurt.ogg", 0.15, 0.5, false},
+    {"snd/death.ogg", 0.5, 2.0, false},          {"snd/cloner.ogg", 0.3, 1.5, false},
+    {"snd/switch.ogg", 0.05, 0.3, false},        {"snd/teleport.ogg", 0.2, 1.0, false},
+    {"snd/button.ogg", 0.05, 0.3, false},        {"snd/buttonLast.ogg", 0.2, 1.0, false},
+    {"snd/plateDown.ogg", 0.05, 0.3, false},     {"snd/plateUp.ogg", 0.05, 0.3, false},
+    {"snd/spikes.ogg", 0.15, 0.6, false},        {"snd/melt.ogg", 0.5, 3.0, true},
+    {"snd/shake.ogg", 0.3, 0.5, false},          {"snd/blockLand.ogg", 0.3, 1.2, false},
+    {"snd/finish.ogg", 0.6, 2.5, false},         {"snd/uiMove.ogg", 0.02, 0.12, false},
+    {"snd/uiChoose.ogg", 0.08, 0.4, false},      {"snd/uiBack.ogg", 0.08, 0.4, false},
+    {"snd/page.ogg", 0.1, 0.37, false},
 };
 
 TEST(Sound, EveryEffectOfTheTableOpensAndFitsItsUse)
@@ -200,6 +216,95 @@ TEST(Sound, TheFourBossCallsSoundDifferent)
                 distance += std::fabs(prints[a][i] - prints[b][i]);
             EXPECT_GT(distance / double(prints[a].size()), 4.0) << "calls " << a + 1 << " and " << b + 1;
         }
+}
+
+// A coarse picture of any effect: the energy in twelve bands from 100 Hz to
+// 8 kHz in each sixth of its length (averaged over short windows, so that two
+// stretches of the same noise look alike), in dB below its loudest cell, and
+// its length.
+struct effectPrint {
+    std::vector<double> cells;
+    double seconds = 0.0;
+};
+
+effectPrint printOf(const sf::SoundBuffer& b)
+{
+    const sf::Int16* s = b.getSamples();
+    const unsigned channels = b.getChannelCount();
+    const size_t n = size_t(b.getSampleCount() / channels);
+    const double pi = 3.14159265358979, rate = b.getSampleRate();
+    const size_t window = 512;
+    effectPrint print;
+    print.seconds = double(n) / rate;
+    for (int part = 0; part < 6; ++part) {
+        size_t begin = n * size_t(part) / 6, end = std::max(begin + window, n * size_t(part + 1) / 6);
+        for (int band = 0; band < 12; ++band) {
+            double power = 0.0;
+            for (double spread : {0.9, 1.0, 1.1}) {
+                double c = 2.0 * std::cos(2.0 * pi * 100.0 * std::pow(80.0, band / 11.0) * spread / rate);
+                for (size_t from = begin; from + window <= end; from += window / 2) {
+                    double q1 = 0.0, q2 = 0.0;
+                    for (size_t i = 0; i < window; ++i) {
+                        double x = from + i < n ? s[(from + i) * channels] / 32768.0 : 0.0;
+                        double q0 = c * q1 - q2 + x * (0.5 - 0.5 * std::cos(2.0 * pi * double(i) / window));
+                        q2 = q1;
+                        q1 = q0;
+                    }
+                    power += q1 * q1 + q2 * q2 - c * q1 * q2;
+                }
+            }
+            print.cells.push_back(10.0 * std::log10(power / double(std::max<size_t>(end - begin, 1)) + 1e-12));
+        }
+    }
+    double loudest = *std::max_element(print.cells.begin(), print.cells.end());
+    for (double& cell : print.cells)
+        cell = std::max(cell - loudest, -60.0);
+    return print;
+}
+
+// How far apart two effects are: the mean difference of their cells, plus
+// 10 dB for every doubling of length.
+double distanceOf(const effectPrint& a, const effectPrint& b)
+{
+    double d = 0.0;
+    for (size_t i = 0; i < a.cells.size(); ++i)
+        d += std::fabs(a.cells[i] - b.cells[i]);
+    return d / double(a.cells.size()) + 10.0 * std::fabs(std::log2(a.seconds / b.seconds));
+}
+
+TEST(Sound, EveryEffectSoundsDifferentFromEveryOther)
+{
+    int count = 0;
+    const soundEntry* table = soundTable(count);
+    std::vector<effectPrint> prints;
+    for (int i = 0; i < count; ++i) {
+        sf::SoundBuffer b;
+        ASSERT_TRUE(b.loadFromFile(gameFile(table[i].path))) << table[i].path;
+        prints.push_back(printOf(b));
+    }
+    // Two renderings of one recipe with its noise drawn afresh lie within 2
+    // of each other; the closest two effects of the game are the first two
+    // boss calls, about 3 apart.
+    for (int a = 0; a < count; ++a)
+        for (int b = a + 1; b < count; ++b)
+            EXPECT_GT(distanceOf(prints[size_t(a)], prints[size_t(b)]), 2.5) << table[a].path << " and " << table[b].path;
+}
+
+TEST(Sound, TheDistinctnessMeasureTellsTwoSoundsApart)
+{
+    // A tone and the same tone a little louder are one sound; a tone and a
+    // tone an octave and a half higher are two.
+    auto tone = [](double hz, double gain) {
+        std::vector<sf::Int16> s(13230);
+        for (size_t i = 0; i < s.size(); ++i)
+            s[i] = sf::Int16(gain * 12000.0 * std::sin(2.0 * 3.14159265358979 * hz * double(i) / 44100.0) *
+                             std::exp(-double(i) / 4000.0));
+        sf::SoundBuffer b;
+        b.loadFromSamples(s.data(), s.size(), 1, 44100);
+        return printOf(b);
+    };
+    EXPECT_LT(distanceOf(tone(440.0, 1.0), tone(440.0, 0.7)), 0.5);
+    EXPECT_GT(distanceOf(tone(440.0, 1.0), tone(1250.0, 1.0)), 6.0);
 }
 
 struct trackDesign {

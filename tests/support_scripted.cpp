@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 special& findSpecial(level& lvl, int type)
 {
     for (special& event : lvl.specials)
@@ -61,5 +63,9 @@ int takeSounds(level& lvl, const sf::SoundBuffer& buffer)
             ++it;
         }
     }
+    // Started once per frame at most: a phase run again without a step is
+    // another frame once its sounds have been taken.
+    auto& started = lvl.soundsStarted;
+    started.erase(std::remove(started.begin(), started.end(), &buffer), started.end());
     return n;
 }

@@ -40,5 +40,6 @@ private:
 // Presses Space once at every display, as the headless runner does.
 std::function<void(int)> pressSpaceEveryFrame();
 
-// Counts the one-shot sounds in flight that play that buffer, and forgets them.
+// Counts the one-shot sounds in flight that play that buffer, and forgets
+// them (also as started in this frame).
 int takeSounds(level& lvl, const sf::SoundBuffer& buffer);

@@ -14,6 +14,7 @@ public:
     float vy = 0.f;
     int life = 7;      // dies once 0 or less
     bool facingLeft = true;
+    float fallTop = 0.f; // highest point (smallest y) since it last stood: the height of a fall
 
     hero(float x_, float y_);
     void updateGeometry() { rect = rectangle(x, x + 29.f, y, y + 29.f); }

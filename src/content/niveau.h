@@ -29,6 +29,7 @@
 #include "content/particule.h"
 #include "content/pic.h"
 #include "content/pincette.h"
+#include "content/soundLoop.h"
 #include "content/special.h"
 #include "content/staticMiroir.h"
 #include "content/teleporter.h"
@@ -84,6 +85,12 @@ public:
     int frameCount = 0;       // steps run so far: the clock of timed devices
     int noHeroFrames = 0;     // steps run while heroes was empty
     std::list<sf::Sound> sounds; // one-shot sounds in flight
+    // The effects started in this frame, in order; emptied when a step begins.
+    std::vector<const sf::SoundBuffer*> soundsStarted;
+    soundLoop pushLoop; // while a pushed movable block or glass slides
+    soundLoop meltLoop; // while a beam melts glass
+    int lastHurtFrame = -1000; // frameCount when the hurt sound last started
+    bool meltedThisFrame = false; // a beam took glass away in this frame's drawing
     sf::View view;
     int viewMinX = 0; // the rectangle the camera may show
     int viewMinY = 0;
@@ -133,8 +140,20 @@ public:
     // scenery, the fir and the ending over the spikes (rendering/scenery.cpp).
     void drawSpecialScenery(special& event);
 
-    // Starts a one-shot sound through the sounds list.
+    // The level's sounds (content/levelSounds.cpp). A one-shot effect starts
+    // through the sounds list, at most once per frame: two heroes landing
+    // together make one thud.
     void playSound(const sf::SoundBuffer& buffer);
+    // Counts an effect that an object plays on its own sound (arrow
+    // launchers, arcs) as started.
+    void noteSound(const sf::SoundBuffer& buffer);
+    // Starts the loop when on and silent, stops it when off and playing.
+    void keepLoop(soundLoop& loop, const sf::SoundBuffer& buffer, bool on);
+    // A hero lost life: the hurt sound, at most once every 10 frames, so the
+    // arrows of a volley do not stack.
+    void heroHurt();
+    // Raises finished; the first time, the level-finished sound starts.
+    void finishLevel();
     // Fires the launcher at that index, if there is one.
     void fireLauncher(int index);
 

@@ -22,6 +22,7 @@ public:
     int threshold = 0;
     int mode = spikeBelowThreshold; // a spikeMode; any other value keeps it in
     std::vector<int> detectorIds; // indices into the level's detectors
+    bool slidingOut = false;      // it moved out in the last frame
 
     pic(int x_, int y_, int angle_, int threshold_, int mode_, std::vector<int> detectorIds_);
 };

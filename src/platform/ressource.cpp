@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 picture img_block, img_block1, img_block2, img_block3, img_block4;
 picture img_hero_left, img_hero_right, img_background, img_turret, img_glass;
@@ -70,6 +71,10 @@ const silentWithoutSoundOutput silentGuard;
 sf::SoundBuffer SB_electricity, SB_explosion, SB_arrowLauncher;
 sf::SoundBuffer SB_boss[4];
 sf::SoundBuffer SB_start;
+sf::SoundBuffer SB_jump, SB_land, SB_push, SB_hurt, SB_death, SB_cloner, SB_switch, SB_teleport;
+sf::SoundBuffer SB_button, SB_buttonLast, SB_plateDown, SB_plateUp, SB_spikes, SB_melt;
+sf::SoundBuffer SB_shake, SB_blockLand, SB_finish;
+sf::SoundBuffer SB_uiMove, SB_uiChoose, SB_uiBack, SB_page;
 
 namespace {
 
@@ -170,6 +175,27 @@ const soundEntry soundRows[] = {
     {&SB_boss[2], "snd/bossSound3.ogg"},
     {&SB_boss[3], "snd/bossSound4.ogg"},
     {&SB_start, "snd/start.ogg"},
+    {&SB_jump, "snd/jump.ogg"},
+    {&SB_land, "snd/land.ogg"},
+    {&SB_push, "snd/push.ogg"},
+    {&SB_hurt, "snd/hurt.ogg"},
+    {&SB_death, "snd/death.ogg"},
+    {&SB_cloner, "snd/cloner.ogg"},
+    {&SB_switch, "snd/switch.ogg"},
+    {&SB_teleport, "snd/teleport.ogg"},
+    {&SB_button, "snd/button.ogg"},
+    {&SB_buttonLast, "snd/buttonLast.ogg"},
+    {&SB_plateDown, "snd/plateDown.ogg"},
+    {&SB_plateUp, "snd/plateUp.ogg"},
+    {&SB_spikes, "snd/spikes.ogg"},
+    {&SB_melt, "snd/melt.ogg"},
+    {&SB_shake, "snd/shake.ogg"},
+    {&SB_blockLand, "snd/blockLand.ogg"},
+    {&SB_finish, "snd/finish.ogg"},
+    {&SB_uiMove, "snd/uiMove.ogg"},
+    {&SB_uiChoose, "snd/uiChoose.ogg"},
+    {&SB_uiBack, "snd/uiBack.ogg"},
+    {&SB_page, "snd/page.ogg"},
 };
 
 constexpr int pictureCount = int(sizeof(pictureRows) / sizeof(pictureRows[0]));
@@ -275,4 +301,21 @@ const soundEntry* soundTable(int& count)
 bool soundPlaysIntoNothing()
 {
     return silentGuard.chosen;
+}
+
+const char* soundName(const sf::SoundBuffer& buffer)
+{
+    // The names, cut once from the paths: "snd/" before, ".ogg" after.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> cut;
+        for (const soundEntry& row : soundRows) {
+            std::string path = row.path;
+            cut.push_back(path.substr(4, path.size() - 8));
+        }
+        return cut;
+    }();
+    for (int i = 0; i < soundCount; ++i)
+        if (soundRows[i].buffer == &buffer)
+            return names[std::size_t(i)].c_str();
+    return "";
 }

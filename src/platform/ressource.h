@@ -33,6 +33,12 @@ extern picture img_decorSupport, img_pipe, img_decorNoisette, img_tuyau;
 extern sf::SoundBuffer SB_electricity, SB_explosion, SB_arrowLauncher;
 extern sf::SoundBuffer SB_boss[4];
 extern sf::SoundBuffer SB_start;
+// The hero, the devices and the bodies: one effect per action.
+extern sf::SoundBuffer SB_jump, SB_land, SB_push, SB_hurt, SB_death, SB_cloner, SB_switch, SB_teleport;
+extern sf::SoundBuffer SB_button, SB_buttonLast, SB_plateDown, SB_plateUp, SB_spikes, SB_melt;
+extern sf::SoundBuffer SB_shake, SB_blockLand, SB_finish;
+// The screens and text panels.
+extern sf::SoundBuffer SB_uiMove, SB_uiChoose, SB_uiBack, SB_page;
 
 // Loads every picture and sound in table order, with the table's smoothing
 // (the library's default is off; the rows that relied on the old default of
@@ -63,3 +69,6 @@ struct soundEntry {
     const char* path;
 };
 const soundEntry* soundTable(int& count);
+// The effect's name, its file name without folder and extension ("jump" for
+// snd/jump.ogg); empty for a buffer that is not in the table.
+const char* soundName(const sf::SoundBuffer& buffer);

@@ -127,11 +127,13 @@ void level::draw()
         if (event.type == chargingZoneEvent)
             drawSpecialScenery(event);
     // The beam is drawn with this frame's angle; the turret turns for the next.
+    meltedThisFrame = false;
     for (laserTurret& turret : laserTurrets) {
         turret.draw();
         laser(turret.x, turret.y, turret.angle, 10);
         turret.updateAngle();
     }
+    keepLoop(meltLoop, SB_melt, meltedThisFrame);
     for (block& b : blocks)
         b.draw();
     if (hero* controlled = controlledHero(*this))

@@ -26,11 +26,14 @@ void drawElectricities(level& scene)
             if (!arc.soundOn) {
                 arc.sound.play();
                 arc.soundOn = true;
+                scene.noteSound(SB_electricity);
             }
             line between(float(arc.x1), float(arc.y1), float(arc.x2), float(arc.y2));
             for (hero& h : scene.heroes)
-                if (isCollision(h.rect.increase(10.f, 10.f), between))
+                if (isCollision(h.rect.increase(10.f, 10.f), between)) {
                     h.life -= 4;
+                    scene.heroHurt();
+                }
             for (int bolt = 0; bolt < 3; ++bolt)
                 scene.draw_electricity(arc.x1, arc.y1, arc.x2, arc.y2);
         } else if (arc.soundOn) {

@@ -56,7 +56,7 @@ void advanceEnding(level& lvl, special& event)
     case creditsBrighten:
         if (brightness > 254) {
             if (page)
-                lvl.finished = true;
+                lvl.finishLevel();
             brightness = 255;
         } else {
             brightness += 2;

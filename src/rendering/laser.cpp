@@ -86,6 +86,7 @@ void level::laserBeam(int x, int y, int angle, int depth, int& beamsLeft)
             for (int k = 0; k < 4; ++k)
                 particules.push_front(particuleLaserOnHero(ex, ey, x, y));
             h.life -= 1;
+            heroHurt();
         }
     // Glass melts from the top, its bottom staying put, and goes once 3
     // pixels or less are left.
@@ -97,6 +98,7 @@ void level::laserBeam(int x, int y, int angle, int depth, int& beamsLeft)
         }
         for (int k = 0; k < 4; ++k)
             particules.push_front(particuleLaserOnGlass(ex, ey, x, y));
+        meltedThisFrame = true;
         g.sizeY -= 0.2f;
         g.y += 0.2f;
         g.updateGeometry();

@@ -4,8 +4,25 @@
 #include "platform/framePacing.h"
 #include "platform/gameWindow.h"
 #include "rendering/textPanel.h"
+#include "shell/finishBeat.h"
 #include "shell/backgroundMusic.h"
 #include "simulation/textPanelHook.h"
+
+#include <list>
+
+namespace {
+
+// The sounds of a finished level ring on over the beat and into the next
+// level (the finish sound is longer than the beat); the level goes with its
+// list, so they move here, and go once they have stopped.
+void ringOut(std::list<sf::Sound>& sounds)
+{
+    static std::list<sf::Sound> ringing;
+    ringing.remove_if([](const sf::Sound& s) { return s.getStatus() == sf::Sound::Stopped; });
+    ringing.splice(ringing.end(), sounds);
+}
+
+} // namespace
 
 levelOutcome playLevel(const std::string& path, backgroundMusic* music)
 {
@@ -23,11 +40,19 @@ levelOutcome playLevel(const std::string& path, backgroundMusic* music)
             music->step();
         current.step();
         current.draw();
+        // The beat shows the frame in which the level was finished.
+        frozenFrame last;
+        if (current.finished && !current.quit)
+            last = screen.capture();
         screen.display();
         paceFrame(clock);
         // A finished level counts even when a quit or restart came with it.
-        if (current.finished)
-            return current.quit ? levelOutcome::finishedThenQuit : levelOutcome::finished;
+        if (current.finished) {
+            if (current.quit)
+                return levelOutcome::finishedThenQuit;
+            ringOut(current.sounds);
+            return playFinishBeat(last, music) ? levelOutcome::finishedThenQuit : levelOutcome::finished;
+        }
         if (current.quit)
             return levelOutcome::quit;
         if (current.restart)

@@ -1,6 +1,7 @@
 #include "shell/levelTrace.h"
 
 #include "content/niveau.h"
+#include "platform/ressource.h"
 
 #include <charconv>
 #include <cmath>
@@ -40,6 +41,15 @@ public:
         return *this;
     }
     jsonLine& value(int v) { return value(long(v)); }
+    // Names of the game's own (letters and digits only, nothing to escape).
+    jsonLine& value(const char* name)
+    {
+        separate();
+        text += '"';
+        text += name;
+        text += '"';
+        return *this;
+    }
     jsonLine& value(bool v)
     {
         separate();
@@ -136,6 +146,10 @@ std::string levelTrace(const level& l, long frame)
         j.close(']');
     });
     j.field("particules", long(l.particules.size()));
+    j.key("sounds").open('[');
+    for (const sf::SoundBuffer* buffer : l.soundsStarted)
+        j.value(soundName(*buffer));
+    j.close(']');
     j.close('}');
     return j.text;
 }

@@ -4,8 +4,11 @@
 
 #include "content/niveau.h"
 #include "geometry/collision.h"
+#include "platform/ressource.h"
 #include "simulation/physics.h"
 #include "simulation/stopSearch.h"
+
+#include <cmath>
 
 namespace {
 
@@ -13,6 +16,7 @@ const int fallDelay = 12;       // a touched falling block waits 12 frames, then
 const float fallTrigger = -1.5f; // something within 1.5 pixels above triggers it
 const float pushSpeed = 2.f;    // a touching hero adds 2 per frame: steady slide 4/3
 const double pushDamping = 0.4;
+const float minSlide = 0.25f;   // a pushed body slower than this is heard as standing
 
 void moveHeroBy(hero& h, float dx, float dy)
 {
@@ -24,18 +28,24 @@ void moveHeroBy(hero& h, float dx, float dy)
 // Movable and glass blocks: gravity (probed 2 pixels down for movable blocks,
 // 1 for glass), pushes by touching heroes, damping, then the searches that
 // never pass zero.
+// Returns whether a hero pushes the body and it slides.
 template <class Body>
-void stepPushable(level& l, Body& b, float gravityProbe)
+bool stepPushable(level& l, Body& b, float gravityProbe)
 {
     if (l.placeFree(b, 0.f, gravityProbe))
         b.vy = float(b.vy + gravity);
     else
         b.vy = 0.f;
+    bool pushed = false;
     for (const hero& h : l.heroes) {
-        if (isCollision(b.rect.shift(-1.f, 0.f), h.rect) && l.placeFree(b, 1.f, 0.f))
+        if (isCollision(b.rect.shift(-1.f, 0.f), h.rect) && l.placeFree(b, 1.f, 0.f)) {
             b.vx += pushSpeed;
-        if (isCollision(b.rect.shift(1.f, 0.f), h.rect) && l.placeFree(b, -1.f, 0.f))
+            pushed = true;
+        }
+        if (isCollision(b.rect.shift(1.f, 0.f), h.rect) && l.placeFree(b, -1.f, 0.f)) {
             b.vx -= pushSpeed;
+            pushed = true;
+        }
     }
     b.vx = float(b.vx * pushDamping);
     b.vy = float(b.vy * fallDamping);
@@ -46,6 +56,7 @@ void stepPushable(level& l, Body& b, float gravityProbe)
     b.y += b.vy;
     b.x += b.vx;
     b.updateGeometry();
+    return pushed && std::fabs(b.vx) >= minSlide;
 }
 
 } // namespace
@@ -79,8 +90,10 @@ void stepFallingBlocks(level& l)
 {
     for (fallingBlock& f : l.fallingBlocks) {
         if (f.shakeTimer == 0) {
-            if (!l.placeFree(f, 0.f, fallTrigger))
+            if (!l.placeFree(f, 0.f, fallTrigger)) {
                 f.shakeTimer = 1;
+                l.playSound(SB_shake);
+            }
             continue;
         }
         int waited = f.shakeTimer++;
@@ -89,8 +102,11 @@ void stepFallingBlocks(level& l)
         if (l.placeFree(f, 0.f, 1.f)) {
             float sum = float(f.vy + gravity);
             f.vy = float(sum * fallDamping);
-            if (f.vy != 0.f && !l.placeFree(f, 0.f, f.vy))
+            if (f.vy != 0.f && !l.placeFree(f, 0.f, f.vy)) {
                 f.vy = stopSearch(f.vy, [&](float t) { return l.placeFree(f, 0.f, t); });
+                // It meets what stops it in this frame.
+                l.playSound(SB_blockLand);
+            }
         } else {
             f.vy = 0.f;
         }
@@ -99,14 +115,20 @@ void stepFallingBlocks(level& l)
     }
 }
 
-void stepMovableBlocks(level& l)
+bool stepMovableBlocks(level& l)
 {
+    bool sliding = false;
     for (movableBlock& b : l.movableBlocks)
-        stepPushable(l, b, 2.f);
+        if (stepPushable(l, b, 2.f))
+            sliding = true;
+    return sliding;
 }
 
-void stepGlasses(level& l)
+bool stepGlasses(level& l)
 {
+    bool sliding = false;
     for (glass& g : l.glasses)
-        stepPushable(l, g, 1.f);
+        if (stepPushable(l, g, 1.f))
+            sliding = true;
+    return sliding;
 }

@@ -97,6 +97,8 @@ bool stepBoss(level& lvl, special& event)
     const rectangle foot(540.f, 640.f, 380.f, 480.f);
     for (hero& h : lvl.heroes)
         if (isCollision(h.rect, foot)) {
+            if (h.life > 0)
+                lvl.heroHurt();
             h.life = -1;
             break;
         }

@@ -7,6 +7,7 @@
 #include "geometry/angles.h"
 #include "geometry/collision.h"
 #include "geometry/numeric.h"
+#include "platform/ressource.h"
 #include "simulation/particules.h"
 
 #include <cmath>
@@ -33,13 +34,17 @@ void stepExit(level& l)
 {
     for (const hero& h : l.heroes)
         if (isCollision(h.rect, l.finish.rect))
-            l.finished = true;
+            l.finishLevel();
 }
 
 void stepDetectors(level& l)
 {
-    for (detector& d : l.detectors)
-        d.pressed = anyHeroTouches(l, d);
+    for (detector& d : l.detectors) {
+        bool pressed = anyHeroTouches(l, d);
+        if (pressed != d.pressed)
+            l.playSound(pressed ? SB_plateDown : SB_plateUp);
+        d.pressed = pressed;
+    }
 }
 
 void stepAccelerators(level& l)
@@ -62,6 +67,9 @@ void stepTeleporters(level& l)
                 h.x += float(t.dx);
                 h.y += float(t.dy);
                 h.updateGeometry();
+                // A fall starts afresh where the pipe lets the hero out.
+                h.fallTop = h.y;
+                l.playSound(SB_teleport);
             }
 }
 
@@ -78,6 +86,7 @@ void stepCloners(level& l)
             c.active = false;
             l.heroes.emplace_back(float(c.cloneX), float(c.cloneY));
             ++l.heroCount;
+            l.playSound(SB_cloner);
             for (int n = 0; n < cloneSparks; ++n)
                 l.particules.push_front(
                     particuleCloneur(truncToInt(double(c.cloneX) + std::rand() % 32), truncToInt(double(c.cloneY) + 32)));
@@ -115,6 +124,7 @@ void level::fireLauncher(int index)
     arrows.emplace_front(launcher.x + 16, launcher.y + 16, float(arrowSpeed * std::cos(a)),
                          float(-arrowSpeed * std::sin(a)));
     launcher.sound.play(); // restarts it if it is still playing
+    noteSound(SB_arrowLauncher);
 }
 
 void stepButtons(level& l)
@@ -125,8 +135,10 @@ void stepButtons(level& l)
             b.pressed = false;
         } else if (!b.pressed) {
             b.pressed = true;
-            if (b.value < b.positions - 1)
+            if (b.value < b.positions - 1) {
                 ++b.value;
+                l.playSound(b.value == b.positions - 1 ? SB_buttonLast : SB_button);
+            }
         }
     }
 }

@@ -72,7 +72,10 @@ void explode(level& l, creeper& c)
             lifeDivisor = 1;
         h.vx += inRange(blastSpeed * dx / divisor, -maxBlastSpeed, maxBlastSpeed);
         h.vy += inRange(blastSpeed * dy / divisor, -maxBlastSpeed, maxBlastSpeed);
-        h.life += -blastDamage / lifeDivisor;
+        int damage = blastDamage / lifeDivisor;
+        h.life += -damage;
+        if (damage > 0)
+            l.heroHurt();
     }
     l.playSound(SB_explosion);
 }
@@ -92,6 +95,7 @@ void stick(level& l, arrow& a)
             if (isCollision(h.rect, a.tip)) {
                 h.life -= arrowDamage;
                 a.vy = 0.01f;
+                l.heroHurt();
             }
     a.vx = float(a.vx * -0.1);
     a.vy = float(a.vy * -0.1);
@@ -115,15 +119,24 @@ void stepSpikes(level& l)
 {
     for (pic& p : l.pics) {
         bool holds = spikeConditionHolds(l, p);
-        if (holds && p.extension <= 31)
+        bool slidingOut = holds && p.extension <= 31;
+        // Heard when it starts to slide out; the spikes that stand out from
+        // the level's first frame on were always there.
+        if (slidingOut && !p.slidingOut && l.frameCount > 1)
+            l.playSound(SB_spikes);
+        p.slidingOut = slidingOut;
+        if (slidingOut)
             p.extension += 2;
         else if (!holds && p.extension > 0)
             p.extension -= 1;
         line first, second;
         spikeFlanks(p, first, second);
         for (hero& h : l.heroes)
-            if (isCollision(h.rect, first) || isCollision(h.rect, second))
+            if (isCollision(h.rect, first) || isCollision(h.rect, second)) {
+                if (h.life > 0)
+                    l.heroHurt();
                 h.life = 0;
+            }
     }
 }
 

@@ -3,9 +3,12 @@
 #include "content/niveau.h"
 #include "geometry/numeric.h"
 #include "platform/gameWindow.h"
+#include "platform/ressource.h"
 #include "simulation/particules.h"
 #include "simulation/physics.h"
 #include "simulation/stopSearch.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,6 +16,7 @@ const float walkPush = 2.f;     // added to vx per frame while an arrow key is h
 const float jumpSpeed = -20.f;  // -19 after the damping of the same frame
 const float walkDamping = 0.75f; // single precision: vx tends to 6 with a key held
 const float groundProbe = 2.f;  // a hero up to 2 pixels above a surface stands on it
+const float landHeight = 24.f;  // a fall from this high or higher is heard on landing
 
 // Removes the dead hero at index i, leaving its ghost; the same hero stays
 // under control when one before it dies.
@@ -20,6 +24,7 @@ void removeHero(level& l, int i)
 {
     hero& h = l.heroes[std::size_t(i)];
     l.particules.push_front(particuleDead(truncToInt(h.x), truncToInt(h.y)));
+    l.playSound(SB_death);
     l.heroes.erase(l.heroes.begin() + i);
     --l.heroCount;
     if (l.currentHero == i)
@@ -30,13 +35,19 @@ void removeHero(level& l, int i)
 
 void moveHero(level& l, hero& h, bool controlled)
 {
-    if (l.placeFree(h, 0.f, groundProbe)) {
+    bool airborne = l.placeFree(h, 0.f, groundProbe);
+    bool jumped = false;
+    if (airborne) {
         h.vy = float(h.vy + gravity);
+        h.fallTop = std::min(h.fallTop, h.y);
     } else {
+        h.fallTop = h.y;
         if (h.vy < 0.f)
             h.vy = 0.f;
-        if (controlled && screen.isDown(action::jump))
+        if (controlled && screen.isDown(action::jump)) {
             h.vy = jumpSpeed;
+            jumped = true;
+        }
     }
     if (controlled) {
         if (screen.isDown(action::right)) {
@@ -60,6 +71,16 @@ void moveHero(level& l, hero& h, bool controlled)
     h.y += h.vy;
     h.x += h.vx;
     h.updateGeometry();
+
+    // A jump is heard when the hero leaves the ground (not under a ceiling
+    // that holds it down); a landing when it meets the ground after falling
+    // from landHeight or more above it.
+    if (jumped && h.vy < 0.f)
+        l.playSound(SB_jump);
+    if (airborne && h.y - h.fallTop >= landHeight && !l.placeFree(h, 0.f, groundProbe)) {
+        l.playSound(SB_land);
+        h.fallTop = h.y;
+    }
 }
 
 } // namespace

@@ -7,8 +7,9 @@ class level;
 void stepHeroes(level& l);
 void stepMovingBlocks(level& l);
 void stepFallingBlocks(level& l);
-void stepMovableBlocks(level& l);
-void stepGlasses(level& l);
+// Both return whether a block that a hero pushes is sliding.
+bool stepMovableBlocks(level& l);
+bool stepGlasses(level& l);
 void stepExit(level& l);
 void stepDetectors(level& l);
 void stepSpikes(level& l);

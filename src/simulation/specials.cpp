@@ -60,7 +60,7 @@ void holeExit(level& lvl, special& event)
         first.rect.y2 = float(first.rect.y1 + (24.0 * size + 240) / 110);
     }
     if (size <= 2)
-        lvl.finished = true;
+        lvl.finishLevel();
 }
 
 // The hero comes in four times its size and shrinks to 1.04 within 38 frames.
@@ -112,7 +112,7 @@ void chargingZone(level& lvl, special& event)
         else
             ++counter;
         if (counter == 251 && interval <= 4)
-            lvl.finished = true;
+            lvl.finishLevel();
     }
     // The countdown beeps ever faster, down to one beep every 5 frames.
     if (counter >= 1) {

@@ -1,6 +1,7 @@
 #include "content/niveau.h"
 
 #include "platform/gameWindow.h"
+#include "platform/ressource.h"
 #include "simulation/phases.h"
 
 namespace {
@@ -13,8 +14,13 @@ void selectHero(level& l, bool& spacepressed)
         spacepressed = false;
     } else if (!spacepressed) {
         spacepressed = true;
-        if (l.heroCount > 0)
+        if (l.heroCount > 0) {
+            int before = l.currentHero;
             l.currentHero = (l.currentHero + 1) % l.heroCount;
+            // A lone hero stays the one under control: nothing to hear.
+            if (l.currentHero != before)
+                l.playSound(SB_switch);
+        }
     }
 }
 
@@ -54,6 +60,7 @@ void level::step()
     // Lives for the whole run, across levels: a Space still held when a level
     // starts does not switch heroes.
     static bool spacepressed = false;
+    soundsStarted.clear();
 
     // Window events: only a close request matters here.
     sf::Event event;
@@ -84,8 +91,10 @@ void level::step()
 
     stepMovingBlocks(*this);
     stepFallingBlocks(*this);
-    stepMovableBlocks(*this);
-    stepGlasses(*this);
+    bool sliding = stepMovableBlocks(*this);
+    if (stepGlasses(*this))
+        sliding = true;
+    keepLoop(pushLoop, SB_push, sliding);
     stepExit(*this);
     stepDetectors(*this);
     stepSpikes(*this);
@@ -110,10 +119,3 @@ void level::step()
     stepButtons(*this);
 }
 
-void level::playSound(const sf::SoundBuffer& buffer)
-{
-    sf::Sound sound;
-    sound.setBuffer(buffer);
-    sounds.push_front(sound);
-    sounds.front().play();
-}

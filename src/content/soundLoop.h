@@ -1,0 +1,11 @@
+#pragma once
+#include <SFML/Audio.hpp>
+
+// A looping effect that plays while an action lasts (a block being pushed,
+// glass melting). on is the level's own record of whether it plays, so what
+// is heard and traced never depends on the sound device.
+class soundLoop {
+public:
+    sf::Sound sound;
+    bool on = false;
+};

@@ -1,0 +1,54 @@
+#include "shell/finishBeat.h"
+
+#include "frontend/framePacing.h"
+#include "platform/gameWindow.h"
+#include "shell/backgroundMusic.h"
+
+#include <algorithm>
+
+namespace {
+
+void cover(const sf::View& view, const sf::Color& colour)
+{
+    sf::RectangleShape shape(view.getSize());
+    shape.setPosition(view.getCenter() - view.getSize() / 2.f);
+    shape.setFillColor(colour);
+    screen.draw(shape);
+}
+
+} // namespace
+
+bool playFinishBeat(const frozenFrame& last, backgroundMusic* music)
+{
+    const sf::View view = screen.getView();
+    sf::Sprite frame;
+    if (const sf::Texture* texture = last.texture()) {
+        // The capture has the window's pixels; the view may be another size.
+        frame.setTexture(*texture, true);
+        sf::Vector2u size = texture->getSize();
+        if (size.x > 0 && size.y > 0)
+            frame.setScale(view.getSize().x / float(size.x), view.getSize().y / float(size.y));
+        frame.setPosition(view.getCenter() - view.getSize() / 2.f);
+    }
+    bool quit = false;
+    sf::Clock clock;
+    for (int k = 1; k <= finishBeatFrames && !quit; ++k) {
+        sf::Event event;
+        while (screen.pollEvent(event))
+            if (event.type == sf::Event::Closed ||
+                (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape))
+                quit = true;
+        if (music)
+            music->step();
+        // A warm flash over the first four frames, under a fade to black.
+        float u = float(k) / float(finishBeatFrames);
+        float flash = std::max(0.f, 1.f - float(k) / 4.f);
+        screen.clear();
+        screen.draw(frame);
+        cover(view, sf::Color(255, 244, 214, sf::Uint8(170.f * flash)));
+        cover(view, sf::Color(0, 0, 0, sf::Uint8(255.f * u * u * (3.f - 2.f * u))));
+        screen.display();
+        paceFrame(clock, 1.0 / 30);
+    }
+    return quit;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The short beat between a finished level and the next one: the last frame
+// of the level flashes and fades to black while the finish sound rings.
+
+class backgroundMusic;
+class frozenFrame;
+
+// Frames the beat lasts.
+constexpr int finishBeatFrames = 12;
+
+// Plays the beat over the captured last frame, in the view the window has
+// now; music may be null. Returns true when the player asked to quit during
+// it (closing the window or Escape).
+bool playFinishBeat(const frozenFrame& last, backgroundMusic* music);
