@@ -1,3 +1,4 @@
+#include "shell/finishBeat.h"
 #include "shell/frameLoop.h"
 
 #include "platform/gameWindow.h"
@@ -62,6 +63,38 @@ TEST_F(FrameLoop, EscapeAndRestartTogetherQuit)
     screen.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Escape));
     EXPECT_EQ(playLevel(writeTempFile("h 0 0\n"), nullptr), levelOutcome::quit);
     screen.pushEvent(keyEvent(sf::Event::KeyReleased, sf::Keyboard::R));
+    screen.pushEvent(keyEvent(sf::Event::KeyReleased, sf::Keyboard::Escape));
+    sf::Event drain;
+    while (screen.pollEvent(drain)) {
+    }
+}
+
+TEST_F(FrameLoop, AFinishedLevelEndsWithTheFinishBeat)
+{
+    // The hero starts in the exit (a level without "e" has it at (0, 0)).
+    std::string path = writeTempFile("h 0 0\nb 0 30 640 32\n");
+    {
+        frameCounter counter;
+        EXPECT_EQ(playLevel(path, nullptr), levelOutcome::finished);
+        EXPECT_EQ(counter.frames, 1 + finishBeatFrames);
+    }
+    // Closing the window during the beat still counts the level, then quits.
+    int frames = 0;
+    screen.onDisplay = [&] {
+        if (++frames == 3) {
+            sf::Event closed;
+            closed.type = sf::Event::Closed;
+            screen.pushEvent(closed);
+        }
+    };
+    EXPECT_EQ(playLevel(path, nullptr), levelOutcome::finishedThenQuit);
+    EXPECT_EQ(frames, 3);
+    screen.onDisplay = nullptr;
+    // Finished together with a quit: no beat, the player wants to leave.
+    frameCounter counter;
+    screen.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Escape));
+    EXPECT_EQ(playLevel(path, nullptr), levelOutcome::finishedThenQuit);
+    EXPECT_EQ(counter.frames, 1);
     screen.pushEvent(keyEvent(sf::Event::KeyReleased, sf::Keyboard::Escape));
     sf::Event drain;
     while (screen.pollEvent(drain)) {

@@ -131,7 +131,7 @@ TEST(LevelTrace, WritesShortestRoundTripFloatsAndEveryField)
     for (const char* field : {"frameCount", "finished", "restart", "quit", "currentHero", "heroCount", "camera",
                               "heroes", "movingBlocks", "fallingBlocks", "movableBlocks", "glasses", "creepers",
                               "arrows", "pics", "detectors", "arrowLauncherDetectors", "boutons", "cloneurs",
-                              "specials", "particules"})
+                              "specials", "particules", "sounds"})
         EXPECT_NE(trace.find(std::string("\"") + field + "\":"), std::string::npos) << field;
     l->heroes[0].vx = std::nanf("");
     EXPECT_NE(levelTrace(*l, 7).find("\"vx\":null"), std::string::npos) << "JSON has no NaN";
@@ -178,6 +178,32 @@ TEST(PellomirSim, TracesEveryFrameFromTheGameFolder)
     runResult last = runSim("--input '" + script + "' --frames 4 '" + fixture("walk.lvl") + "'");
     ASSERT_EQ(last.lines.size(), 1u);
     EXPECT_EQ(last.lines[0].rfind("{\"frame\":4,", 0), 0u);
+}
+
+TEST(PellomirSim, TracesTheSoundsStartedInEachFrame)
+{
+    // A jump from the floor: the jump in its frame, the landing when the hero
+    // comes down, nothing in between; the list closes every object.
+    std::string script = writeTempFile("1\n1 Up\n30\n", "script");
+    runResult r = runSim("--input '" + script + "' --trace '" + fixture("walk.lvl") + "'");
+    EXPECT_EQ(r.status, 0);
+    ASSERT_EQ(r.lines.size(), 32u);
+    std::vector<std::string> sounds;
+    for (const std::string& line : r.lines) {
+        std::size_t at = line.find(",\"sounds\":[");
+        ASSERT_NE(at, std::string::npos) << line;
+        EXPECT_EQ(line.back(), '}');
+        sounds.push_back(line.substr(at + 10, line.size() - at - 11));
+    }
+    EXPECT_EQ(sounds[0], "[]");
+    EXPECT_EQ(sounds[1], "[\"jump\"]");
+    int landings = 0;
+    for (std::size_t i = 2; i < sounds.size(); ++i)
+        if (sounds[i] != "[]") {
+            EXPECT_EQ(sounds[i], "[\"land\"]") << "frame " << i + 1;
+            ++landings;
+        }
+    EXPECT_EQ(landings, 1);
 }
 
 TEST(PellomirSim, StopsAfterTheFrameThatRaisesAFlag)

@@ -5,6 +5,7 @@
 #include "content/lang.h"
 #include "platform/gameFolders.h"
 #include "shell/backgroundMusic.h"
+#include "shell/finishBeat.h"
 #include "shell/frameLoop.h"
 #include "shell/startSequence.h"
 #include "support_headless.h"
@@ -73,8 +74,8 @@ TEST_F(StartSequence, ANewProfileSeesTheIntroAndItsProgressIsSavedPerLevel)
     EXPECT_EQ(runGame(), 0);
     // Splash, four frames of the profile screen and its name entry, the
     // intro's 413 frames (the new window drops the presses left after it),
-    // then one frame of each level.
-    EXPECT_EQ(script.displays(), splashFrames + 4 + 413 + 1 + 1);
+    // then one frame of each level with the finish beat between them.
+    EXPECT_EQ(script.displays(), splashFrames + 4 + 413 + 1 + finishBeatFrames + 1);
     // The first level was finished; quitting in the second stored nothing.
     EXPECT_EQ(bytesOf("sav/gameSav"), "neo\n1\n");
 }
@@ -123,13 +124,16 @@ TEST_F(StartSequence, AfterTheLastLevelTheGameStartsAgain)
 
 TEST_F(StartSequence, OneLevelIsPlayedAgainAndAgainWithoutProfiles)
 {
-    frameScript script([](int n) {
-        if (n == 5)
+    // The first level is finished in its first frame and, after the finish
+    // beat, comes again; Escape pressed in its second beat quits in the
+    // third attempt's first frame.
+    const int secondTime = 1 + finishBeatFrames + 1;
+    frameScript script([&](int n) {
+        if (n == secondTime)
             ev::push(ev::keyDown(sf::Keyboard::Escape));
     }, 3000);
-    // The first level is finished in every frame and comes again each time.
     EXPECT_EQ(runGame("lvl/First"), 0);
-    EXPECT_EQ(script.displays(), 6);
+    EXPECT_EQ(script.displays(), secondTime + finishBeatFrames + 1);
     EXPECT_EQ(bytesOf("sav/gameSav"), "");
 }
 

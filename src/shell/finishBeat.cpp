@@ -32,12 +32,13 @@ bool playFinishBeat(const frozenFrame& last, backgroundMusic* music)
     }
     bool quit = false;
     sf::Clock clock;
-    for (int k = 1; k <= finishBeatFrames && !quit; ++k) {
+    for (int k = 1; k <= finishBeatFrames; ++k) {
         sf::Event event;
         while (screen.pollEvent(event))
-            if (event.type == sf::Event::Closed ||
-                (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape))
+            if (event.type == sf::Event::Closed)
                 quit = true;
+        if (quit)
+            break;
         if (music)
             music->step();
         // A warm flash over the first four frames, under a fade to black.

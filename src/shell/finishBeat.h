@@ -9,6 +9,7 @@ class frozenFrame;
 constexpr int finishBeatFrames = 12;
 
 // Plays the beat over the captured last frame, in the view the window has
-// now; music may be null. Returns true when the player asked to quit during
-// it (closing the window or Escape).
+// now; music may be null. Returns true when the window was closed during it.
+// Keys are only tracked: Escape pressed in the beat quits the next level in
+// its first frame, after the progress is saved.
 bool playFinishBeat(const frozenFrame& last, backgroundMusic* music);
