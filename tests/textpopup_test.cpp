@@ -6,6 +6,8 @@
 
 #include "content/textpopup.h"
 #include "platform/gameWindow.h"
+#include "platform/interfaceSound.h"
+#include "platform/ressource.h"
 #include "rendering/textPanel.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,21 @@ TEST(TextPopup, PagesItselfThroughOnePressPerFrame)
     const row rows[] = {{0, 11}, {-5, 11}, {1, 22}, {2, 99}, {3, 22}, {4, 0}, {12, 0}};
     for (const row& r : rows)
         EXPECT_EQ(showPanel(r.id, pressSpaceEveryFrame()), r.frames) << "panel " << r.id;
+}
+
+TEST(TextPopup, EveryPageTurnIsHeard)
+{
+    // Panel 2 has nine pages: nine turns, the last one closing it.
+    int before = interfaceSoundsStarted(SB_page);
+    EXPECT_EQ(showPanel(2, pressSpaceEveryFrame()), 99);
+    EXPECT_EQ(interfaceSoundsStarted(SB_page) - before, 9);
+    // Presses the guard swallows turn nothing and make no sound.
+    before = interfaceSoundsStarted(SB_page);
+    showPanel(1, [](int n) {
+        if (n < 10 || n == 11 || n == 30)
+            pressSpaceEveryFrame()(n);
+    });
+    EXPECT_EQ(interfaceSoundsStarted(SB_page) - before, 2);
 }
 
 TEST(TextPopup, PressesInTheFirstTenFramesAreLost)

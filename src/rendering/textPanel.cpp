@@ -5,6 +5,8 @@
 #include "geometry/numeric.h"
 #include "platform/framePacing.h"
 #include "platform/gameWindow.h"
+#include "platform/interfaceSound.h"
+#include "platform/ressource.h"
 
 #include <algorithm>
 
@@ -49,6 +51,7 @@ void textpopup::draw(gameWindow& window)
             if (!turn)
                 continue;
             ++page;
+            playInterfaceSound(SB_page);
             ydecal = 640;
             if (page >= pageCount)
                 return;

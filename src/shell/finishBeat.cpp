@@ -1,6 +1,6 @@
 #include "shell/finishBeat.h"
 
-#include "frontend/framePacing.h"
+#include "platform/framePacing.h"
 #include "platform/gameWindow.h"
 #include "shell/backgroundMusic.h"
 
