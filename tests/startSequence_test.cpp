@@ -57,7 +57,9 @@ const int profileScreenStart = splashFrames + 1;
 
 TEST_F(StartSequence, ANewProfileSeesTheIntroAndItsProgressIsSavedPerLevel)
 {
-    frameScript script([](int n) {
+    // The display of the first level's only frame.
+    const int firstLevel = splashFrames + 4 + 413 + 1;
+    frameScript script([&](int n) {
         const int p = profileScreenStart;
         if (n < splashFrames)
             pressAKey();
@@ -67,15 +69,16 @@ TEST_F(StartSequence, ANewProfileSeesTheIntroAndItsProgressIsSavedPerLevel)
             ev::type("neo\r");
         else if (n == p + 3)
             ev::clickAt(200, 50); // its row
-        else if (n > p + 3)
-            // The intro takes these as presses; the second level as a quit.
+        else if (n > p + 3 && (n < firstLevel || n >= firstLevel + finishBeatFrames))
+            // The intro takes these as presses; the second level as a quit
+            // (none in the finish beat, which would quit there).
             ev::push(ev::keyDown(sf::Keyboard::Escape));
     }, 3000);
     EXPECT_EQ(runGame(), 0);
     // Splash, four frames of the profile screen and its name entry, the
     // intro's 413 frames (the new window drops the presses left after it),
     // then one frame of each level with the finish beat between them.
-    EXPECT_EQ(script.displays(), splashFrames + 4 + 413 + 1 + finishBeatFrames + 1);
+    EXPECT_EQ(script.displays(), firstLevel + finishBeatFrames + 1);
     // The first level was finished; quitting in the second stored nothing.
     EXPECT_EQ(bytesOf("sav/gameSav"), "neo\n1\n");
 }
@@ -125,15 +128,14 @@ TEST_F(StartSequence, AfterTheLastLevelTheGameStartsAgain)
 TEST_F(StartSequence, OneLevelIsPlayedAgainAndAgainWithoutProfiles)
 {
     // The first level is finished in its first frame and, after the finish
-    // beat, comes again; Escape pressed in its second beat quits in the
-    // third attempt's first frame.
+    // beat, comes again; Escape pressed in its second beat quits there.
     const int secondTime = 1 + finishBeatFrames + 1;
     frameScript script([&](int n) {
         if (n == secondTime)
             ev::push(ev::keyDown(sf::Keyboard::Escape));
     }, 3000);
     EXPECT_EQ(runGame("lvl/First"), 0);
-    EXPECT_EQ(script.displays(), secondTime + finishBeatFrames + 1);
+    EXPECT_EQ(script.displays(), secondTime);
     EXPECT_EQ(bytesOf("sav/gameSav"), "");
 }
 

@@ -35,7 +35,7 @@ bool playFinishBeat(const frozenFrame& last, backgroundMusic* music)
     for (int k = 1; k <= finishBeatFrames; ++k) {
         sf::Event event;
         while (screen.pollEvent(event))
-            if (event.type == sf::Event::Closed)
+            if (event.type == sf::Event::Closed || screen.pressed(action::quit))
                 quit = true;
         if (quit)
             break;

@@ -9,7 +9,7 @@ class frozenFrame;
 constexpr int finishBeatFrames = 12;
 
 // Plays the beat over the captured last frame, in the view the window has
-// now; music may be null. Returns true when the window was closed during it.
-// Keys are only tracked: Escape pressed in the beat quits the next level in
-// its first frame, after the progress is saved.
+// now; music may be null. Returns true when the player asked to quit during
+// it (closing the window or pressing quit): a key held into the next level
+// would count there only once released.
 bool playFinishBeat(const frozenFrame& last, backgroundMusic* music);
