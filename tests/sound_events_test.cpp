@@ -3,6 +3,7 @@
 // them, with the effects started in each frame read as the trace lists them.
 
 #include "content/niveau.h"
+#include "platform/effectsVolume.h"
 #include "platform/ressource.h"
 #include "shell/inputScript.h"
 #include "shell/levelTrace.h"
@@ -227,6 +228,31 @@ TEST(SoundEvent, TwoHeroesLandingTogetherMakeOneThud)
     playedLevel played = play(ground + "h 64 300\nh 200 300\n", "40\n");
     EXPECT_EQ(framesWith(played, "land"), std::vector<int>{13});
     EXPECT_EQ(played.sounds[12], std::vector<std::string>{"land"});
+}
+
+TEST(SoundEvent, EveryEffectPlaysAtTheEffectsVolume)
+{
+    setEffectsVolume(40);
+    // A launcher's own sound, an arc's loop and the push loop start at the
+    // player's volume, and so does a one-shot of the sound list.
+    playedLevel played =
+        play(ground + "h 100 418\nm 140 416\narrowLauncher 300 300 0\narrowLauncherDetector 0 0 640 480 1 0\n"
+                      "elec 300 200 400 200 0.5 20 0\n",
+             "11 Right\n");
+    level& l = *played.lvl;
+    l.playSound(SB_jump);
+    ASSERT_FALSE(l.sounds.empty());
+    EXPECT_FLOAT_EQ(l.sounds.front().getVolume(), 40.f);
+    EXPECT_EQ(framesWith(played, "arrowLauncher"), std::vector<int>{1});
+    EXPECT_FLOAT_EQ(l.arrowLaunchers.front().sound.getVolume(), 40.f);
+    EXPECT_FLOAT_EQ(l.electricities.front().sound.getVolume(), 40.f);
+    EXPECT_TRUE(l.pushLoop.on);
+    EXPECT_FLOAT_EQ(l.pushLoop.sound.getVolume(), 40.f);
+    setEffectsVolume(250);
+    EXPECT_EQ(effectsVolume(), 100);
+    setEffectsVolume(-3);
+    EXPECT_EQ(effectsVolume(), 0);
+    setEffectsVolume(100);
 }
 
 } // namespace

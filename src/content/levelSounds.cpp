@@ -5,6 +5,7 @@
 
 #include "content/niveau.h"
 
+#include "platform/effectsVolume.h"
 #include "platform/ressource.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ void level::playSound(const sf::SoundBuffer& buffer)
     sf::Sound sound;
     sound.setBuffer(buffer);
     sounds.push_front(sound);
-    sounds.front().play();
+    playEffect(sounds.front());
 }
 
 void level::noteSound(const sf::SoundBuffer& buffer)
@@ -43,7 +44,7 @@ void level::keepLoop(soundLoop& loop, const sf::SoundBuffer& buffer, bool on)
     soundsStarted.push_back(&buffer);
     loop.sound.setBuffer(buffer);
     loop.sound.setLoop(true);
-    loop.sound.play();
+    playEffect(loop.sound);
 }
 
 void level::heroHurt()

@@ -1,5 +1,7 @@
 #include "platform/interfaceSound.h"
 
+#include "platform/effectsVolume.h"
+
 #include <list>
 #include <map>
 
@@ -24,7 +26,7 @@ void playInterfaceSound(const sf::SoundBuffer& buffer)
     std::list<sf::Sound>& sounds = playing();
     sounds.remove_if([](const sf::Sound& s) { return s.getStatus() == sf::Sound::Stopped; });
     sounds.emplace_back(buffer);
-    sounds.back().play();
+    playEffect(sounds.back());
     ++starts()[&buffer];
 }
 

@@ -2,6 +2,7 @@
 
 #include "geometry/collision.h"
 #include "geometry/numeric.h"
+#include "platform/effectsVolume.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
 #include "rendering/sceneDraw.h"
@@ -24,7 +25,7 @@ void drawElectricities(level& scene)
         if (arc.live(scene.frameCount)) {
             // The crackle starts once when the arc goes live.
             if (!arc.soundOn) {
-                arc.sound.play();
+                playEffect(arc.sound);
                 arc.soundOn = true;
                 scene.noteSound(SB_electricity);
             }

@@ -7,6 +7,7 @@
 #include "geometry/angles.h"
 #include "geometry/collision.h"
 #include "geometry/numeric.h"
+#include "platform/effectsVolume.h"
 #include "platform/ressource.h"
 #include "simulation/particules.h"
 
@@ -123,7 +124,7 @@ void level::fireLauncher(int index)
     double a = launcher.angle * degreesToRadians;
     arrows.emplace_front(launcher.x + 16, launcher.y + 16, float(arrowSpeed * std::cos(a)),
                          float(-arrowSpeed * std::sin(a)));
-    launcher.sound.play(); // restarts it if it is still playing
+    playEffect(launcher.sound); // restarts it if it is still playing
     noteSound(SB_arrowLauncher);
 }
 

@@ -1,0 +1,25 @@
+#include "platform/effectsVolume.h"
+
+#include <algorithm>
+
+namespace {
+
+int volume = 100;
+
+} // namespace
+
+void setEffectsVolume(int percent)
+{
+    volume = std::clamp(percent, 0, 100);
+}
+
+int effectsVolume()
+{
+    return volume;
+}
+
+void playEffect(sf::Sound& sound)
+{
+    sound.setVolume(float(volume));
+    sound.play();
+}
