@@ -42,6 +42,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/dist/org.pellomir.Pellomir.desktop
 install(FILES ${CMAKE_SOURCE_DIR}/dist/org.pellomir.Pellomir.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/man/pellomir.6 ${CMAKE_SOURCE_DIR}/dist/man/pellomir-sim.6
+              ${CMAKE_SOURCE_DIR}/dist/man/pellomir-check.6
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 foreach(size 16 32 48 64 128 256)
   install(FILES ${GAME_DIR}/img/icons/pellomir_${size}.png

@@ -28,12 +28,13 @@ usr=$stage/usr
 data=$usr/share/games/pellomir
 
 # What goes where.
-for file in games/pellomir games/pellomir-sim share/games/pellomir/lvl/LevelList \
+for file in games/pellomir games/pellomir-sim games/pellomir-check share/games/pellomir/lvl/LevelList \
             share/games/pellomir/sav/gameSav share/games/pellomir/sav/language \
             share/games/pellomir/img/img_block1.png share/games/pellomir/img/decors/endBack.png \
             share/games/pellomir/snd/intro.ogg share/games/pellomir/lang/lang_de \
             share/applications/org.pellomir.Pellomir.desktop share/metainfo/org.pellomir.Pellomir.metainfo.xml \
-            share/man/man6/pellomir.6 share/man/man6/pellomir-sim.6 share/doc/pellomir/LICENSE; do
+            share/man/man6/pellomir.6 share/man/man6/pellomir-sim.6 share/man/man6/pellomir-check.6 \
+            share/doc/pellomir/LICENSE; do
   [ -f "$usr/$file" ] || fail "$file is not installed"
 done
 [ -x "$usr/games/pellomir" ] || fail "the game is not executable"
@@ -54,7 +55,7 @@ grep -qx 'Categories=Game;LogicGame;' "$usr/share/applications/org.pellomir.Pell
   fail "the desktop entry's categories"
 appstreamcli validate --no-net "$usr/share/metainfo/org.pellomir.Pellomir.metainfo.xml" >"$work/appstream.log" ||
   { cat "$work/appstream.log"; fail "appstreamcli validate"; }
-for page in pellomir.6 pellomir-sim.6; do
+for page in pellomir.6 pellomir-sim.6 pellomir-check.6; do
   LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$usr/share/man/man6/$page" >"$work/$page.txt" \
     2>"$work/$page.err" || fail "man -l $page"
   [ -s "$work/$page.err" ] && { cat "$work/$page.err"; fail "man -l $page warns"; }
@@ -66,6 +67,9 @@ for option in $("$usr/games/pellomir" --help | grep -o -- '--[a-z]*' | sort -u);
 done
 for option in $("$usr/games/pellomir-sim" --help | grep -o -- '--[a-z]*' | sort -u); do
   grep -q -- "${option//-/\\\\-}" "$usr/share/man/man6/pellomir-sim.6" || fail "pellomir-sim.6 lacks $option"
+done
+for option in $("$usr/games/pellomir-check" --help | grep -o -- '--[a-z]*' | sort -u); do
+  grep -q -- "${option//-/\\\\-}" "$usr/share/man/man6/pellomir-check.6" || fail "pellomir-check.6 lacks $option"
 done
 
 # The tree unpacked elsewhere, read-only, started from "/".
@@ -106,6 +110,10 @@ grep -q "HOME is not set; the saves are kept in '$tree/share/games/pellomir/sav'
 run_game -u DISPLAY ALSOFT_DRIVERS=null HOME="$home" "$tree/games/pellomir-sim" --frames 3 lvl/Level1 >"$work/sim.json" 2>"$work/sim.err" ||
   fail "pellomir-sim from the tree: $(cat "$work/sim.err")"
 grep -q '"frame":3' "$work/sim.json" || fail "pellomir-sim output: $(head -c 200 "$work/sim.json")"
+# So does pellomir-check, and it has nothing to say about a shipped level.
+run_game -u DISPLAY ALSOFT_DRIVERS=null HOME="$home" "$tree/games/pellomir-check" \
+  "$tree/share/games/pellomir/lvl/Level1" >"$work/check.out" 2>&1 ||
+  fail "pellomir-check from the tree: $(cat "$work/check.out")"
 
 if [ "$mode" = display ]; then
   # The whole game starts and keeps running; nothing fails to load.

@@ -235,7 +235,7 @@ TEST_F(Loader, MissingFileGivesAnEmptyLevel)
     level l;
     l.loadFromFile("/nonexistent/lvl/nothing");
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "Impossible d'ouvrir le fichier !\n");
+    EXPECT_EQ(err, "Impossible d'ouvrir le fichier ! /nonexistent/lvl/nothing\n");
     EXPECT_TRUE(l.heroes.empty());
     EXPECT_EQ(l.cameraX, 0);
     EXPECT_TRUE(l.finish.rect == rectangle(0, 0, 0, 0));

@@ -10,9 +10,14 @@
 
 toolRun runSimTool(const std::string& arguments, const std::string& prefix)
 {
+    return runGameTool("pellomir-sim", arguments, prefix);
+}
+
+toolRun runGameTool(const std::string& program, const std::string& arguments, const std::string& prefix)
+{
     std::string errorsPath = writeTempFile("", "stderr");
     std::string command = std::string("cd '") + PELLOMIR_GAME_DIR + "' && " + prefix +
-                          " env ALSOFT_DRIVERS=null ./pellomir-sim " + arguments + " 2>'" + errorsPath + "'";
+                          " env ALSOFT_DRIVERS=null ./" + program + " " + arguments + " 2>'" + errorsPath + "'";
     toolRun result;
     FILE* out = popen(command.c_str(), "r");
     if (!out)

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the pellomir-sim tool from the game folder, for the tests of its
-// command line.
+// Runs the programs of the game folder (pellomir-sim, pellomir-check, the
+// game), for the tests of their command lines.
 
 #include <string>
 
@@ -13,3 +13,5 @@ struct toolRun {
 // Runs pellomir-sim with these (shell-quoted) arguments; prefix goes before
 // the command, for example "env -u DISPLAY".
 toolRun runSimTool(const std::string& arguments, const std::string& prefix = "");
+// The same for another program of the game folder (pellomir, pellomir-check).
+toolRun runGameTool(const std::string& program, const std::string& arguments, const std::string& prefix = "");

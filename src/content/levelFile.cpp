@@ -27,3 +27,19 @@ std::vector<std::string> splitString(const std::string& text)
     }
     return tokens;
 }
+
+int intField(const std::vector<std::string>& tokens, std::size_t i)
+{
+    int value = 0;
+    if (i < tokens.size())
+        from_string(value, tokens[i], std::dec);
+    return value;
+}
+
+float realField(const std::vector<std::string>& tokens, std::size_t i)
+{
+    float value = 0.f;
+    if (i < tokens.size())
+        from_string(value, tokens[i], std::dec);
+    return value;
+}

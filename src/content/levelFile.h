@@ -1,11 +1,19 @@
 #pragma once
 // The pieces of the level file reader: the line splitter and the number reader.
 
+#include <cstddef>
 #include <ios>
 #include <locale>
 #include <sstream>
 #include <string>
 #include <vector>
+
+// Limits far above any real level (the largest file of the game is under
+// 2 KB, its longest line under 100 bytes), so that a file that never ends or
+// one runaway line cannot fill the memory or stall the game. The loader
+// refuses a level past them, and the level checker says so.
+constexpr std::size_t maxLevelBytes = 4u << 20;
+constexpr std::size_t maxLevelLineBytes = 1u << 20;
 
 // The standard white-space characters: space, tab, line feed, carriage return,
 // vertical tab, form feed. A carriage return left by Windows line ends is thus
@@ -28,3 +36,9 @@ bool from_string(T& value, const std::string& text, std::ios_base& (*manipulator
     value = T();
     return !(stream >> manipulator >> value).fail();
 }
+
+// The number at index i of a line's tokens, read as the loader reads it: a
+// token that is missing or cannot be read counts as 0, so reading never goes
+// past the line.
+int intField(const std::vector<std::string>& tokens, std::size_t i);
+float realField(const std::vector<std::string>& tokens, std::size_t i);

@@ -127,6 +127,12 @@ public:
     // layers). Rules run in it too: laser and arc damage, melting glass,
     // turning turrets, cloner sparks, the ending, text panels.
     void draw();
+    // The layers of draw from the background to the front scenery, seen from
+    // wherever the window's view is: no camera move, no hearts, no text
+    // panel. The rules of those layers run as in draw. draw is the camera,
+    // this, the hearts and the panels; pellomir-sim's overview draws the
+    // whole camera region with it.
+    void drawScene();
     void laser(int x, int y, int angle, int depth);
     // One straight beam of a laser and its reflections, from the turret's
     // budget of straight beams for this frame.

@@ -120,6 +120,14 @@ void openTextPanels(level& scene)
 void level::draw()
 {
     moveCamera(*this);
+    drawScene();
+    if (hero* controlled = controlledHero(*this))
+        drawHearts(*this, *controlled);
+    openTextPanels(*this);
+}
+
+void level::drawScene()
+{
     drawBackground(*this);
     for (decor& d : decorsBack)
         d.draw();
@@ -184,7 +192,4 @@ void level::draw()
         p.draw();
     for (decor& d : decorsFront)
         d.draw();
-    if (hero* controlled = controlledHero(*this))
-        drawHearts(*this, *controlled);
-    openTextPanels(*this);
 }

@@ -6,11 +6,31 @@
 #include "rendering/textPanel.h"
 #include "shell/finishBeat.h"
 #include "shell/backgroundMusic.h"
+#include "shell/inputScript.h"
 #include "simulation/textPanelHook.h"
 
 #include <list>
+#include <utility>
 
 namespace {
+
+// The actions a level reads, each with the key an input script names it by
+// (its default key), so that a run played with a pad or other keys replays.
+const std::pair<action, sf::Keyboard::Key> scriptActions[] = {
+    {action::left, sf::Keyboard::Left},         {action::right, sf::Keyboard::Right},
+    {action::jump, sf::Keyboard::Up},           {action::switchHero, sf::Keyboard::Space},
+    {action::restart, sf::Keyboard::R},         {action::quit, sf::Keyboard::Escape},
+};
+
+// What the step just read: the actions down or latched by a tap this frame.
+std::vector<sf::Keyboard::Key> heldKeys()
+{
+    std::vector<sf::Keyboard::Key> held;
+    for (const auto& a : scriptActions)
+        if (screen.isDown(a.first))
+            held.push_back(a.second);
+    return held;
+}
 
 // The sounds of a finished level ring on over the beat and into the next
 // level (the finish sound is longer than the beat); the level goes with its
@@ -24,7 +44,8 @@ void ringOut(std::list<sf::Sound>& sounds)
 
 } // namespace
 
-levelOutcome playLevel(const std::string& path, backgroundMusic* music)
+levelOutcome playLevel(const std::string& path, backgroundMusic* music, inputScript* recording,
+                       const std::function<void(const level&)>& afterFrame)
 {
     setTextPanelShower(showTextPanel);
     level current;
@@ -39,12 +60,17 @@ levelOutcome playLevel(const std::string& path, backgroundMusic* music)
         if (music)
             music->step();
         current.step();
+        // The step has taken the frame's events and read the actions from them.
+        if (recording)
+            recording->hold(heldKeys());
         current.draw();
         // The beat shows the frame in which the level was finished.
         frozenFrame last;
         if (current.finished && !current.quit)
             last = screen.capture();
         screen.display();
+        if (afterFrame)
+            afterFrame(current);
         paceFrame(clock);
         // A finished level counts even when a quit or restart came with it.
         if (current.finished) {

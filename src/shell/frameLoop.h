@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
 
 class backgroundMusic;
+class inputScript;
+class level;
 
 // How one attempt at a level ended, weighed in the order finished, quit,
 // restart.
@@ -10,5 +13,9 @@ enum class levelOutcome { finished, finishedThenQuit, quit, restart };
 // Plays one attempt at the level in its file: a fresh level, its music chosen,
 // then music step, level step, level draw and display at 30 frames per second
 // until a flag is raised; a finished level ends with the short finish beat
-// (unless the player quit with it). music may be null.
-levelOutcome playLevel(const std::string& path, backgroundMusic* music);
+// (unless the player quit with it). music may be null. With recording given,
+// the actions held in each frame, as the step read them (a tap shorter than a
+// frame counts), are added to it frame by frame under their script keys.
+// afterFrame, when given, runs after every displayed frame (tests).
+levelOutcome playLevel(const std::string& path, backgroundMusic* music, inputScript* recording = nullptr,
+                       const std::function<void(const level&)>& afterFrame = {});

@@ -1,5 +1,6 @@
 #include "shell/gameSetup.h"
 
+#include "content/levelCheck.h"
 #include "platform/display.h"
 #include "platform/gameFolders.h"
 #include "platform/ressource.h"
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 
 namespace {
@@ -24,9 +26,24 @@ void tell(const std::string& message)
         std::cerr << "pellomir: " << message << "\n";
 }
 
+// The checker's own lines on standard error; false when the level cannot be
+// played as written.
+bool levelPlayable(const std::string& path)
+{
+    std::string text, reason;
+    if (!readLevelText(path, text, reason)) {
+        std::cerr << findingLine(path, {0, true, "cannot read the level: " + reason}) << "\n";
+        return false;
+    }
+    levelCheck check = checkLevelText(text);
+    for (const std::string& line : findingLines(path, check.findings))
+        std::cerr << line << "\n";
+    return !check.hasErrors();
+}
+
 } // namespace
 
-int setUpGame(const std::string& dataOption, const std::string& userdirOption)
+int setUpGame(const std::string& dataOption, const std::string& userdirOption, const std::string& onlyLevel)
 {
     gameFolderChoice game;
     std::string error;
@@ -47,12 +64,32 @@ int setUpGame(const std::string& dataOption, const std::string& userdirOption)
         tell("the settings cannot be kept: " + error);
     setPlayerFolders(player.user, player.settings);
 
+    if (!onlyLevel.empty() && !levelPlayable(onlyLevel))
+        return 2;
     if (soundPlaysIntoNothing())
         tell("no sound device found; playing without sound");
+
     // Before any picture becomes a texture: without a display the graphics
     // library aborts the process.
     std::string display;
     if (!canOpenDisplay(display))
         return fail("cannot open a display (" + display + "); run it in a desktop session or under xvfb-run");
     return -1;
+}
+
+bool enterToolGameFolder(const std::string& given, std::string& error)
+{
+    std::string folder = given;
+    if (folder.empty()) {
+        gameFolderChoice found;
+        std::string unused;
+        if (std::ifstream("lvl/LevelList").good() || !findGameFolder("", programPath(), found, unused))
+            return true;
+        folder = found.folder;
+    }
+    if (::chdir(folder.c_str()) != 0) {
+        error = "cannot enter the game folder '" + folder + "': " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }

@@ -111,3 +111,51 @@ std::vector<sf::Keyboard::Key> inputScript::keysAt(long frame) const
     }
     return {};
 }
+
+void inputScript::hold(const std::vector<sf::Keyboard::Key>& keys)
+{
+    // Kept in the order of scriptKeys, so equal sets compare equal.
+    std::vector<sf::Keyboard::Key> held;
+    for (sf::Keyboard::Key key : scriptKeys())
+        if (std::find(keys.begin(), keys.end(), key) != keys.end())
+            held.push_back(key);
+    if (!spans.empty() && spans.back().keys == held && spans.back().count < INT_MAX) {
+        ++spans.back().count;
+        return;
+    }
+    span s;
+    s.count = 1;
+    s.keys = held;
+    spans.push_back(s);
+}
+
+std::string inputScript::text(const std::vector<std::string>& comments) const
+{
+    std::string out;
+    for (const std::string& comment : comments)
+        out += "# " + comment + "\n";
+    for (const span& s : spans) {
+        out += std::to_string(s.count);
+        for (sf::Keyboard::Key key : s.keys)
+            for (const keyName& k : keyNames)
+                if (k.key == key)
+                    out += std::string(" ") + k.name;
+        out += "\n";
+    }
+    return out;
+}
+
+bool inputScript::saveToFile(const std::string& path, const std::vector<std::string>& comments,
+                             std::string& error) const
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file)
+        file << text(comments);
+    if (file)
+        file.close();
+    if (!file) {
+        error = "cannot write the input script '" + path + "'";
+        return false;
+    }
+    return true;
+}

@@ -28,6 +28,14 @@ public:
     // The keys held in frame `frame` (0 is the first frame).
     std::vector<sf::Keyboard::Key> keysAt(long frame) const;
 
+    // Recording: one more frame in which exactly these keys were held; a frame
+    // like the one before lengthens its line, so runs of equal frames make one
+    // "COUNT KEYS" line.
+    void hold(const std::vector<sf::Keyboard::Key>& keys);
+    // The script as text that parse reads back, after the given comment lines.
+    std::string text(const std::vector<std::string>& comments = {}) const;
+    bool saveToFile(const std::string& path, const std::vector<std::string>& comments, std::string& error) const;
+
     // The keys a script can hold, in the order they are released and pressed.
     static const std::vector<sf::Keyboard::Key>& scriptKeys();
 };

@@ -5,12 +5,15 @@
 #include "shell/gameSetup.h"
 #include "shell/startSequence.h"
 
+#include <unistd.h>
+
+#include <climits>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv)
 {
-    std::string dataDir, userDir, onlyLevel;
+    std::string dataDir, userDir, onlyLevel, recordPath;
     const commandLine line{
         "pellomir", "", "Pellomir, a puzzle platformer: with no options, the whole game.",
         {
@@ -18,6 +21,8 @@ int main(int argc, char** argv)
             {"userdir", 0, "DIR", "keep the saves and settings in DIR", storeValue(userDir)},
             {"level", 0, "FILE", "play that one level file again and again (for level authors)",
              storeValue(onlyLevel)},
+            {"record", 0, "SCRIPT", "with --level: write the keys held, frame by frame, to SCRIPT",
+             storeValue(recordPath)},
         }};
     std::vector<std::string> operands;
     int status = readCommandLine(line, argc, argv, operands);
@@ -25,8 +30,16 @@ int main(int argc, char** argv)
         return status;
     if (!operands.empty())
         return commandLineError(line, "unexpected argument '" + operands[0] + "'");
-    status = setUpGame(dataDir, userDir);
+    if (!recordPath.empty() && onlyLevel.empty())
+        return commandLineError(line, "--record needs --level FILE");
+    // The script path means what it says where the command was started.
+    if (!recordPath.empty() && recordPath[0] != '/') {
+        char here[PATH_MAX];
+        if (getcwd(here, sizeof here))
+            recordPath = std::string(here) + "/" + recordPath;
+    }
+    status = setUpGame(dataDir, userDir, onlyLevel);
     if (status >= 0)
         return status;
-    return runGame(onlyLevel);
+    return runGame(onlyLevel, recordPath);
 }

@@ -10,15 +10,27 @@
 #include "platform/ressource.h"
 #include "shell/backgroundMusic.h"
 #include "shell/frameLoop.h"
+#include "shell/inputScript.h"
 #include "shell/levelListLoader.h"
 
+#include <iostream>
 #include <locale>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
-int playOneLevel(const std::string& path)
+// Writes one attempt; a file that cannot be written is told once.
+void keepRecording(const inputScript& take, const std::string& level, const std::string& recordPath, bool& told)
+{
+    std::string error;
+    if (!take.saveToFile(recordPath, {"recorded with pellomir --level " + level + " --record"}, error) && !told) {
+        std::cerr << "pellomir: " << error << "\n";
+        told = true;
+    }
+}
+
+int playOneLevel(const std::string& path, const std::string& recordPath)
 {
     initRessource();
     backgroundMusic music;
@@ -27,8 +39,19 @@ int playOneLevel(const std::string& path)
     loadLanguage(languageSave.getLevel("language"));
     music.changeMusic("snd/backgroundMusic.ogg", 50);
     openGameWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
+    bool recording = !recordPath.empty(), told = false;
     for (;;) {
-        levelOutcome outcome = playLevel(path, &music);
+        inputScript take;
+        levelOutcome outcome = playLevel(path, &music, recording ? &take : nullptr);
+        if (recording) {
+            keepRecording(take, path, recordPath, told);
+            if (outcome == levelOutcome::finished || outcome == levelOutcome::finishedThenQuit) {
+                // The run that finished the level is the one worth keeping.
+                recording = false;
+                std::cerr << "pellomir: the finished run (" << take.frames() << " frames) is in " << recordPath
+                          << "\n";
+            }
+        }
         if (outcome == levelOutcome::quit || outcome == levelOutcome::finishedThenQuit)
             return 0;
     }
@@ -44,11 +67,11 @@ void installLocale()
     }
 }
 
-int runGame(const std::string& onlyLevel)
+int runGame(const std::string& onlyLevel, const std::string& recordPath)
 {
     ignoreFileSizeLimitSignal();
     if (!onlyLevel.empty())
-        return playOneLevel(onlyLevel);
+        return playOneLevel(onlyLevel, recordPath);
     for (;;) {
         initRessource();
         backgroundMusic music;

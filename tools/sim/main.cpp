@@ -16,6 +16,7 @@
 #include "platform/gameFolders.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
+#include "shell/gameSetup.h"
 #include "shell/inputScript.h"
 #include "shell/levelTrace.h"
 #include "shell/replay.h"
@@ -29,7 +30,9 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <list>
 #include <map>
+#include <vector>
 #include <string>
 
 namespace {
@@ -43,6 +46,8 @@ struct options {
     bool window = false;
     std::string timingPath;
     std::map<long, std::string> shots; // frame number to picture file
+    std::string overviewPath;          // the whole camera region, one picture
+    long overviewFrame = 0;            // after this many frames
 };
 
 int fail(const std::string& message)
@@ -94,21 +99,95 @@ bool saveShot(const std::string& file)
     return texture.copyToImage().saveToFile(file);
 }
 
-// The game folder: the one given, else the working directory when it holds
-// a level list (run from a game folder, as the tests and authors do), else
-// the one the game itself would find.
-bool enterGameFolder(const std::string& given, std::string& error)
+// A relative picture path is taken from where the command is started.
+std::string fromHere(const std::string& file)
 {
-    std::string folder = given;
-    if (folder.empty()) {
-        gameFolderChoice found;
-        std::string unused;
-        if (std::ifstream("lvl/LevelList").good() || !findGameFolder("", programPath(), found, unused))
-            return true;
-        folder = found.folder;
+    if (file.empty() || file[0] == '/')
+        return file;
+    char here[PATH_MAX];
+    return getcwd(here, sizeof here) ? std::string(here) + "/" + file : file;
+}
+
+// What the layers of a frame change while they draw (beams, melting glass,
+// sparks, the ending's sequence, damage), kept so that every part of an
+// overview shows the same moment.
+struct drawnState {
+    std::vector<laserTurret> turrets;
+    std::vector<glass> glasses;
+    std::list<particule> particules;
+    std::list<special> specials;
+    std::vector<hero> heroes;
+
+    explicit drawnState(const level& l)
+        : turrets(l.laserTurrets), glasses(l.glasses), particules(l.particules), specials(l.specials),
+          heroes(l.heroes)
+    {
     }
-    if (chdir(folder.c_str()) != 0) {
-        error = "cannot enter the game folder '" + folder + "': " + std::strerror(errno);
+    void restore(level& l) const
+    {
+        l.laserTurrets = turrets;
+        l.glasses = glasses;
+        l.particules = particules;
+        l.specials = specials;
+        l.heroes = heroes;
+    }
+};
+
+// More pixels than this make no picture (a hostile camera region).
+const long long maxOverviewPixels = 64LL * 1000 * 1000;
+
+// Draws the whole region the camera can show, view by view, into one picture:
+// the "v" bounds (at least one view large), or the window's default view for
+// a level without them. The hearts and text panels are not part of it.
+bool saveOverview(level& l, const std::string& file, std::string& error)
+{
+    sf::RenderWindow* window = screen.renderWindow();
+    if (!window) {
+        error = "the overview needs a real window";
+        return false;
+    }
+    long long x0 = 0, y0 = 0, x1 = 640, y1 = 480;
+    if (l.viewInstalled) {
+        x0 = l.viewMinX;
+        y0 = l.viewMinY;
+        x1 = std::max<long long>(l.viewMaxX, x0 + 640);
+        y1 = std::max<long long>(l.viewMaxY, y0 + 480);
+    }
+    if ((x1 - x0) * (y1 - y0) > maxOverviewPixels) {
+        error = "the camera region (" + std::to_string(x1 - x0) + " x " + std::to_string(y1 - y0) +
+                " pixels) is too large for one picture";
+        return false;
+    }
+    sf::Image picture;
+    picture.create(unsigned(x1 - x0), unsigned(y1 - y0), sf::Color::Black);
+    sf::Texture texture;
+    if (!texture.create(window->getSize().x, window->getSize().y)) {
+        error = "cannot read the window";
+        return false;
+    }
+    const drawnState moment(l);
+    for (long long top = y0;; top += 480) {
+        long long tileTop = std::min(top, y1 - 480);
+        for (long long left = x0;; left += 640) {
+            long long tileLeft = std::min(left, x1 - 640);
+            moment.restore(l);
+            l.cameraX = int(tileLeft + 320);
+            l.cameraY = int(tileTop + 240);
+            screen.setView(sf::View(sf::FloatRect(float(tileLeft), float(tileTop), 640.f, 480.f)));
+            screen.clear();
+            l.drawScene();
+            texture.update(*window);
+            picture.copy(texture.copyToImage(), unsigned(tileLeft - x0), unsigned(tileTop - y0),
+                         sf::IntRect(0, 0, 640, 480));
+            if (tileLeft + 640 >= x1)
+                break;
+        }
+        if (tileTop + 480 >= y1)
+            break;
+    }
+    moment.restore(l);
+    if (!picture.saveToFile(file)) {
+        error = "cannot save the overview to '" + file + "'";
         return false;
     }
     return true;
@@ -136,6 +215,18 @@ int main(int argc, char** argv)
             {"timing", 0, "FILE.csv", "write the time and draw calls of every frame", storeValue(o.timingPath)},
             {"shot", 0, "FRAME:FILE.png", "draw on a real window and save that frame (repeatable)",
              [&o](const std::string& value, std::string& error) { return readShot(value, o, error); }},
+            {"overview", 0, "FILE.png", "draw the whole camera region into one picture (needs a display)",
+             [&o](const std::string& value, std::string&) {
+                 o.overviewPath = fromHere(value);
+                 return true;
+             }},
+            {"frame", 0, "N", "with --overview: the picture after N frames of the script (default 0)",
+             [&o](const std::string& value, std::string& error) {
+                 if (readFrames(value.c_str(), o.overviewFrame))
+                     return true;
+                 error = "--frame needs a whole number of frames, not '" + value + "'";
+                 return false;
+             }},
         }};
     std::vector<std::string> operands;
     int status = readCommandLine(line, argc, argv, operands);
@@ -146,6 +237,9 @@ int main(int argc, char** argv)
     if (operands.size() > 1)
         return commandLineError(line, "only one level can be played");
     o.levelPath = operands[0];
+    bool overview = !o.overviewPath.empty();
+    if (overview && o.frames >= 0)
+        return commandLineError(line, "--overview runs to its --frame; leave out --frames");
     std::string error;
     // The script is read before the game folder is entered, so a relative
     // path means what it says on the command line.
@@ -159,19 +253,19 @@ int main(int argc, char** argv)
             return fail("cannot write the timing file '" + o.timingPath + "'");
         timing << "frame,step_ms,draw_ms,display_ms,requests,draw_calls,state_runs,panel_displays\n";
     }
-    if (!enterGameFolder(o.dataDir, error))
+    if (!enterToolGameFolder(o.dataDir, error))
         return fail(error);
     bool levelMissing = !std::ifstream(o.levelPath).good();
     if (levelMissing)
         fail("cannot open the level '" + o.levelPath + "'; playing it as an empty level");
 
     // Screenshots need the real window, hence a display.
-    bool shooting = !o.shots.empty();
+    bool shooting = !o.shots.empty() || overview;
     bool onWindow = shooting || o.window;
     std::string display;
     if (onWindow && !canOpenDisplay(display))
-        return fail(std::string(shooting ? "--shot" : "--window") + " draws on a real window and needs a display (" +
-                    display + "; try xvfb-run -a)");
+        return fail(std::string(overview ? "--overview" : (shooting ? "--shot" : "--window")) +
+                    " draws on a real window and needs a display (" + display + "; try xvfb-run -a)");
     if (!onWindow)
         screen.useHeadless();
     initRessource();
@@ -184,8 +278,10 @@ int main(int argc, char** argv)
         screen.useScriptedInput();
 
     long frames = o.frames >= 0 ? o.frames : script.frames();
+    if (overview)
+        frames = o.overviewFrame;
     // The run goes on at least to the last frame asked for.
-    if (shooting)
+    if (!o.shots.empty())
         frames = std::max(frames, o.shots.rbegin()->first);
     bool shotsFailed = false;
     {
@@ -217,6 +313,14 @@ int main(int argc, char** argv)
         }
         if (!o.trace || run.frame() == 0)
             std::cout << levelTrace(current, run.frame()) << "\n";
+        if (overview && run.frame() < o.overviewFrame) {
+            fail("the level ended after frame " + std::to_string(run.frame()) + ", before frame " +
+                 std::to_string(o.overviewFrame) + "; '" + o.overviewPath + "' not saved");
+            shotsFailed = true;
+        } else if (overview && !saveOverview(current, o.overviewPath, error)) {
+            fail(error);
+            shotsFailed = true;
+        }
     }
     std::cout.flush();
     for (const auto& shot : o.shots) {
