@@ -1,6 +1,7 @@
 // Laser beams: where they stop, what they hurt and melt, how they reflect.
 
 #include "content/niveau.h"
+#include "geometry/collision.h"
 #include "platform/gameWindow.h"
 #include "rendering/laserBeam.h"
 #include "support_headless.h"
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -159,18 +163,97 @@ TEST_F(LaserTest, EndTouchingTwoMirrorsSplits)
     EXPECT_EQ(callsOf(scene, 300, 50, 270, 2), 2u + 2u * 2u);
 }
 
-TEST_F(LaserTest, MirrorsPiledOnOneSpotCannotMultiplyBeamsWithoutEnd)
+TEST_F(LaserTest, IdenticalBeamsAreTracedOnceAndCountAsTheirCopies)
 {
-    // Thirty copies of the two facing mirrors: every beam end touches thirty
-    // mirrors, which would give 30^9 beams; a turret's frame stops at 2,048.
-    level scene;
-    for (int k = 0; k < 30; ++k) {
-        scene.staticMiroirs.emplace_back(100, 0, 100, 400, 90, 0);
-        scene.staticMiroirs.emplace_back(500, 0, 500, 400, 510, 0);
+    // k copies of one mirror on one spot send k identical beams up into the
+    // hero: he loses k life points and gets 4k sparks, but only two straight
+    // beams are traced and drawn.
+    for (int k : {1, 2, 5}) {
+        level scene;
+        for (int i = 0; i < k; ++i)
+            scene.staticMiroirs.emplace_back(180, 220, 220, 180, 200, 250);
+        scene.heroes.emplace_back(185.f, 20.f);
+        EXPECT_EQ(callsOf(scene, 100, 200, 0, 2), 4u) << k;
+        EXPECT_EQ(scene.heroes[0].life, 7 - k) << k;
+        EXPECT_EQ(scene.particules.size(), std::size_t(4 * k)) << k;
     }
-    EXPECT_EQ(callsOf(scene, 300, 200, 0, 10), std::size_t(2 * 2048));
-    // The budget is per call: the next turret (or frame) has its own.
-    EXPECT_EQ(callsOf(scene, 300, 200, 0, 2), std::size_t(2 * 31));
+    // Thirty copies of two facing mirrors: every end touches thirty mirrors,
+    // 30^9 beams by the mirror rule, ten distinct ones.
+    level piled;
+    for (int k = 0; k < 30; ++k) {
+        piled.staticMiroirs.emplace_back(100, 0, 100, 400, 90, 0);
+        piled.staticMiroirs.emplace_back(500, 0, 500, 400, 510, 0);
+    }
+    EXPECT_EQ(callsOf(piled, 300, 200, 0, 10), 20u);
+    EXPECT_EQ(callsOf(piled, 300, 200, 0, 2), 4u);
+}
+
+// The game's rule, beam by beam: every mirror the end touches sends its own
+// reflected beam. Returns the number of straight beams; hits counts the beam
+// ends in each hero's reach.
+long designBeams(const level& scene, int x, int y, int angle, int depth, std::vector<long>& hits)
+{
+    if (depth < 1)
+        return 0;
+    sf::Vector2i e = traceBeam(scene, x, y, angle, nullptr);
+    for (std::size_t h = 0; h < scene.heroes.size(); ++h)
+        hits[h] += isCollision(scene.heroes[h].rect.increase(4.f, 4.f), point(float(e.x), float(e.y)));
+    long beams = 1;
+    rectangle square(float(e.x) - 5.f, float(e.x) + 5.f, float(e.y) - 5.f, float(e.y) + 5.f);
+    for (const staticMiroir& m : scene.staticMiroirs)
+        if (isCollision(square, m.segment))
+            beams += designBeams(scene, e.x, e.y, 2 * m.angle - angle, depth - 1, hits);
+    return beams;
+}
+
+TEST_F(LaserTest, HurtsAsTheMirrorRuleBeamByBeam)
+{
+    // Random mirrors whose ends meet on a few shared points, heroes among
+    // them, beams of budgets up to 7: every hero loses what the beam-by-beam
+    // rule takes, with its four sparks per beam, at a fraction of the beams.
+    std::srand(17);
+    const int joints[][2] = {{200, 200}, {260, 200}, {230, 150}, {200, 260}, {300, 300}};
+    long designTotal = 0, tracedTotal = 0;
+    for (int round = 0; round < 300; ++round) {
+        level scene;
+        int mirrors = 2 + std::rand() % 5;
+        for (int i = 0; i < mirrors; ++i) {
+            const int* a = joints[std::rand() % 5];
+            const int* b = joints[std::rand() % 5];
+            scene.staticMiroirs.emplace_back(a[0], a[1], b[0] + std::rand() % 3, b[1], 0, 0);
+        }
+        for (int i = 0; i < 3; ++i)
+            scene.heroes.emplace_back(float(150 + std::rand() % 200), float(120 + std::rand() % 200));
+        int x = 100 + std::rand() % 300, y = 80 + std::rand() % 300, angle = std::rand() % 360;
+        int depth = 1 + std::rand() % 7;
+        std::vector<long> hits(scene.heroes.size(), 0);
+        long beams = designBeams(scene, x, y, angle, depth, hits);
+        long sparks = 4 * std::accumulate(hits.begin(), hits.end(), 0L);
+        std::size_t calls = callsOf(scene, x, y, angle, depth);
+        SCOPED_TRACE(round);
+        for (std::size_t h = 0; h < hits.size(); ++h)
+            EXPECT_EQ(scene.heroes[h].life, 7 - hits[h]);
+        EXPECT_EQ(long(scene.particules.size()), sparks);
+        EXPECT_LE(long(calls) / 2, beams);
+        designTotal += beams;
+        tracedTotal += long(calls) / 2;
+    }
+    EXPECT_LT(tracedTotal, designTotal) << "identical beams are traced once";
+}
+
+TEST_F(LaserTest, TwoMirrorsSharingAnEndTraceAFewDozenBeams)
+{
+    // A joint that sends the beams back into itself: 933 beams by the mirror
+    // rule, 138 distinct ones, of which a turret traces 64 in a frame.
+    level scene;
+    scene.staticMiroirs.emplace_back(300, 300, 256, 287, 0, 0);
+    scene.staticMiroirs.emplace_back(300, 300, 280, 279, 0, 0);
+    std::vector<long> hits;
+    EXPECT_EQ(designBeams(scene, 179, 212, 324, 10, hits), 933);
+    std::size_t calls = callsOf(scene, 179, 212, 324, 10);
+    EXPECT_GT(calls, 64u);
+    EXPECT_LE(calls, 2u * 64u) << "two draw calls per beam at most";
+    EXPECT_EQ(callsOf(scene, 179, 212, 324, 10), calls) << "the bound is per call";
 }
 
 TEST_F(LaserTest, TurretBeamInDrawUsesThisFramesAngle)

@@ -134,9 +134,10 @@ public:
     // whole camera region with it.
     void drawScene();
     void laser(int x, int y, int angle, int depth);
-    // One straight beam of a laser and its reflections, from the turret's
-    // budget of straight beams for this frame.
-    void laserBeam(int x, int y, int angle, int depth, int& beamsLeft);
+    // One straight beam of a laser standing for `copies` identical beams:
+    // drawn, and its effects applied once per copy (sparks only while the
+    // turret's share lasts). Returns its end point.
+    sf::Vector2i laserBeam(int x, int y, int angle, long long copies, long long& sparkCopiesLeft);
     void draw_electricity(int x1, int y1, int x2, int y2);
 
     // The step's scripted events phase: every event in list order, by its
