@@ -158,7 +158,7 @@ TEST_F(Hazards, OneShotTrapFiresOnceAndTheArrowMovesInTheSameFrame)
 
 TEST_F(Hazards, RepeatingTrapReloadsForThirtyTwoFrames)
 {
-    auto l = levelFromText(floorLine + "h 100 170\narrowLauncher 600 100 0\n"
+    auto l = levelFromText("v -4000 0 4000 480\n" + floorLine + "h 100 170\narrowLauncher 600 100 0\n"
                                        "arrowLauncherDetector 90 150 50 50 2 0\n");
     std::vector<int> shots;
     std::size_t arrows = 0;
@@ -234,7 +234,48 @@ TEST_F(Hazards, ArrowKillsAHeroAndFallsOnceTheHeroIsGone)
     for (int i = 0; i < 30; ++i)
         l->step();
     EXPECT_EQ(a.alpha, 0);
-    EXPECT_EQ(l->arrows.size(), 1u) << "arrows are never removed";
+    EXPECT_EQ(l->arrows.size(), 1u) << "a faded arrow near the camera region stays";
+}
+
+TEST_F(Hazards, ArrowsFarOutsideTheCameraRegionAndMovingAwayAreDropped)
+{
+    // Camera region 0..1000 x 0..600; a view is 640 x 480.
+    struct arrowCase {
+        const char* what;
+        float x, y, vx, vy;
+        bool stuck, kept;
+    } cases[] = {
+        {"inside", 500, 300, -17, 0, false, true},
+        {"left, within a view", -600, 300, -17, 0, false, true},
+        {"left beyond a view, flying away", -660, 300, -17, 0, false, false},
+        {"left beyond a view, flying back", -700, 300, 17, 0, false, true},
+        {"left beyond a view, stuck", -700, 300, 0, 0, true, false},
+        {"right beyond a view, flying away", 1660, 300, 3, 2, false, false},
+        {"right beyond a view, flying back", 1700, 300, -3, 2, false, true},
+        {"below beyond a view, falling", 500, 1100, 0, 5, true, false},
+        {"below beyond a view, flying up", 500, 1100, 0, -5, false, true},
+        {"above beyond a view, flying up", 500, -500, 0, -5, false, false},
+        {"above beyond a view, stuck: it may fall back", 500, -500, 0, 0, true, true},
+        {"nowhere", NAN, 300, -17, 0, false, false},
+    };
+    for (const arrowCase& c : cases) {
+        auto l = levelFromText("v 0 0 1000 600\n");
+        l->arrows.emplace_front(c.x, c.y, c.vx, c.vy);
+        l->arrows.front().stuck = c.stuck;
+        l->step();
+        EXPECT_EQ(l->arrows.size(), c.kept ? 1u : 0u) << c.what;
+    }
+}
+
+TEST_F(Hazards, ATrapFiringEveryFrameKeepsABoundedNumberOfArrows)
+{
+    auto l = levelFromText("v 0 0 640 480\nb 0 200 640 32\nh 100 170\narrowLauncher 300 60 0\n"
+                           "arrowLauncherDetector 90 150 50 50 -1 0\n");
+    stepFrames(*l, 300);
+    std::size_t after300 = l->arrows.size();
+    stepFrames(*l, 3000);
+    EXPECT_EQ(l->arrows.size(), after300);
+    EXPECT_LT(after300, 100u) << "an arrow crosses the region and one view in 100 frames";
 }
 
 TEST_F(Hazards, ArrowBackingOutThroughAHeroTakesThousandsOfTries)
@@ -261,9 +302,10 @@ TEST_F(Hazards, ArrowThatCannotBackOutStillEnds)
         float vy;
     };
     for (stuckCase c : {stuckCase{0.5f, 0.f}, stuckCase{0.f, 0.f}}) {
-        auto l = levelFromText("b -1000000 -1000000 2000000 2000000\n");
+        auto l = levelFromText("v -1000000 -1000000 1000000 1000000\nb -1000000 -1000000 2000000 2000000\n");
         l->arrows.emplace_front(200.f, 200.f, c.vx, c.vy);
         l->step();
+        ASSERT_EQ(l->arrows.size(), 1u);
         const arrow& a = l->arrows.front();
         EXPECT_TRUE(a.stuck);
         EXPECT_EQ(a.vx, 0.f);

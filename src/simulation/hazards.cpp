@@ -9,6 +9,7 @@
 #include "platform/ressource.h"
 #include "simulation/particules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -174,6 +175,27 @@ void stepCreepers(level& l)
     }
 }
 
+namespace {
+
+// An arrow more than a view's size outside what the camera can show, and
+// moving further out, can never come back into sight nor reach a hero there:
+// it is dropped, so that a trap firing for ever costs the same every frame.
+// Flying arrows keep their speed; stuck ones never move sideways again and
+// only ever gain downward speed, so only an arrow flying up is sure to stay
+// above. An arrow at no finite place is nowhere to be seen either.
+bool goneForGood(const level& l, const arrow& a)
+{
+    if (!std::isfinite(a.x) || !std::isfinite(a.y))
+        return true;
+    const double minX = l.viewMinX, minY = l.viewMinY;
+    const double maxX = std::max<double>(l.viewMaxX, minX + 640.0);
+    const double maxY = std::max<double>(l.viewMaxY, minY + 480.0);
+    return (a.x < minX - 640.0 && a.vx <= 0.f) || (a.x > maxX + 640.0 && a.vx >= 0.f) ||
+           (a.y < minY - 480.0 && a.vy < 0.f && !a.stuck) || (a.y > maxY + 480.0 && a.vy >= 0.f);
+}
+
+} // namespace
+
 void stepArrows(level& l)
 {
     for (arrow& a : l.arrows) {
@@ -191,4 +213,5 @@ void stepArrows(level& l)
             a.sprite.setColor(sf::Color(255, 255, 255, sf::Uint8(a.alpha)));
         }
     }
+    l.arrows.remove_if([&](const arrow& a) { return goneForGood(l, a); });
 }
