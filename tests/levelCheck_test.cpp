@@ -266,10 +266,8 @@ TEST(CheckerProgram, StatusSaysWhetherThereWasAnythingToSay)
     EXPECT_EQ(runGameTool("pellomir-check", "--frames 3 lvl/Level1").status, 2);
 }
 
-// Levels still allowed to warn while they are being rewritten: every one of
-// them is checked, but only the others must be silent. Keep it empty.
-const std::vector<std::string> levelsStillAllowedToWarn = {};
-
+// Every shipped level is checked and none may warn: a level meant to be
+// walked says so with '# check: corridor'.
 TEST(CheckerProgram, EveryShippedLevelPassesSilently)
 {
     std::ifstream list(std::string(PELLOMIR_GAME_DIR) + "/lvl/LevelList");
@@ -280,15 +278,8 @@ TEST(CheckerProgram, EveryShippedLevelPassesSilently)
     ASSERT_FALSE(levels.empty());
     // One run for all of them, as CI runs it.
     toolRun run = runGameTool("pellomir-check", levels);
-    EXPECT_LE(run.status, 1) << run.errors;
-    std::istringstream lines(run.output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::string file = line.substr(0, line.find(':'));
-        bool allowed = std::find(levelsStillAllowedToWarn.begin(), levelsStillAllowedToWarn.end(),
-                                 file.substr(file.find('/') + 1)) != levelsStillAllowedToWarn.end();
-        EXPECT_TRUE(allowed) << line;
-    }
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.output, "");
 }
 
 TEST(GameProgram, ALevelPlayedAloneMustBeReadable)
