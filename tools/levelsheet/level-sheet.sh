@@ -12,16 +12,10 @@ out=$(cd "$out" && pwd)
 run=""
 [ -n "$DISPLAY" ] || run="xvfb-run -a -s -screen\ 0\ 1024x768x24"
 cd "$game"
-if ./pellomir-sim --help 2>&1 | grep -q -- --overview; then picture="--overview"; else picture="--shot"; fi
 pictures=""
 while IFS= read -r name || [ -n "$name" ]; do
     [ -n "$name" ] || continue
-    if [ "$picture" = "--overview" ]; then
-        args="--overview $out/$name.png"
-    else
-        args="--frames 1 --shot 1:$out/$name.png"
-    fi
-    ALSOFT_DRIVERS=null eval $run ./pellomir-sim $args "lvl/$name" > /dev/null
+    ALSOFT_DRIVERS=null eval $run ./pellomir-sim --overview "$out/$name.png" "lvl/$name" > /dev/null
     pictures="$pictures $out/$name.png"
 done < lvl/LevelList
 # shellcheck disable=SC2086
