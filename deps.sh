@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the game and the tests need, when missing.
 set -euo pipefail
 packages=(cmake g++ clang make pkg-config libsfml-dev libfontconfig-dev fonts-liberation2
-          libx11-dev libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream man-db
+          libx11-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool desktop-file-utils appstream man-db
           python3)
 missing=()
 for p in "${packages[@]}"; do

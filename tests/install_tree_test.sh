@@ -8,14 +8,17 @@
 #
 #   install_tree_test.sh CMAKE BUILD_DIR [display]
 #
-# With "display" the installed game is also started on the display for a few
-# seconds (run it under xvfb-run).
+# With "display" the installed game is also played on the display, driven
+# by xdotool (run it under xvfb-run).
 set -euo pipefail
 cmake=$1
 build=$2
 mode=${3:-plain}
 work=$(mktemp -d /tmp/pellomir-install-XXXXXX)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+game=""
+# A game still running when a check fails is ended too: it would hold the
+# test's output open.
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 
 fail() {
   echo "FAIL: $*" >&2
@@ -84,7 +87,7 @@ mkdir -p "$home"
 player=$home/.local/share/pellomir
 
 run_game() { # [-u DISPLAY] command...: run from "/" with the test's home
-  (cd / && env -u XDG_DATA_HOME -u XDG_CONFIG_HOME "$@")
+  (cd / && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME "$@")
 }
 
 # No display: the folders are settled before the display is checked.
@@ -116,12 +119,36 @@ run_game -u DISPLAY ALSOFT_DRIVERS=null HOME="$home" "$tree/games/pellomir-check
   fail "pellomir-check from the tree: $(cat "$work/check.out")"
 
 if [ "$mode" = display ]; then
-  # The whole game starts and keeps running; nothing fails to load.
-  set +e
-  run_game ALSOFT_DRIVERS=null HOME="$home" timeout 4 "$tree/games/pellomir" 2>"$work/game.err"
-  status=$?
-  set -e
-  [ $status = 124 ] || fail "the installed game ended with $status: $(cat "$work/game.err")"
+  # The whole game from the read-only tree: past the splash, a new profile
+  # made on the profile screen is saved in the player's folder; nothing fails
+  # to load on the way.
+  # One subshell that becomes the game, so that $! is the game itself.
+  (cd / && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME ALSOFT_DRIVERS=null HOME="$home" \
+    "$tree/games/pellomir") 2>"$work/game.err" &
+  game=$!
+  made=no
+  for attempt in $(seq 1 40); do
+    sleep 0.5
+    kill -0 $game 2>/dev/null || fail "the installed game ended: $(cat "$work/game.err")"
+    window=$(xdotool search --name '^Pellomir$' 2>/dev/null | tail -1 || true)
+    [ -n "$window" ] || continue
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    # On the splash a click ends it; on the profile screen it opens the name entry.
+    xdotool mousemove $((X + 300)) $((Y + 450)) click 1
+    sleep 0.5
+    xdotool windowfocus "$window" 2>/dev/null || true
+    xdotool type --delay 40 'ann'
+    xdotool key Return
+    sleep 0.3
+    if [ "$(cat "$player/gameSav" 2>/dev/null)" = $'ann\n0' ]; then
+      made=yes
+      break
+    fi
+  done
+  kill $game
+  wait $game 2>/dev/null || true
+  game=""
+  [ $made = yes ] || fail "no profile saved in $player: $(cat "$player/gameSav" 2>/dev/null)"
   if grep -v -e '^pellomir: no sound device found' -e '^Setting vertical sync not supported' "$work/game.err" |
      grep -q .; then
     fail "the installed game said: $(cat "$work/game.err")"
