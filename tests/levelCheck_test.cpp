@@ -117,6 +117,8 @@ const std::vector<brokenLevel> brokenLevels = {
      {{7, false, "there is no ground there"}, {8, false, "the hole picture is drawn at (100, 100)"}}},
     {"exit reached by holding Right", "v 0 0 640 480\nb 0 448 640 32\nh 64 418\ne 560 400 16 48\n",
      {{4, false, "the exit is reached by holding Right from the start"}}},
+    {"exit reached by doing nothing", "v 0 0 640 480\nb 0 448 640 32\nh 64 418\ne 60 400 40 48\n",
+     {{4, false, "the exit is reached without touching a key (frame 1)"}}},
     {"a walk marked as such", "# check: corridor\nv 0 0 640 480\nb 0 448 640 32\nh 64 418\ne 560 400 16 48\n", {}},
     {"exit over a step reached with Up", "v 0 0 640 480\nb 0 448 640 32\nb 300 416 32 32\nh 64 418\ne 560 400 16 48\n",
      {{5, false, "the exit is reached by holding Right and Up from the start"}}},

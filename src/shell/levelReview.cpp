@@ -19,7 +19,7 @@ namespace {
 
 const int heroSize = 30;
 const float arcReach = 10.f;    // an arc hurts a hero box grown by this much
-const int holdRightFrames = 450; // 15 seconds of play
+const int holdRightFrames = 450; // 15 seconds of play, holding keys or none
 const int beamReach = 2000;      // the longest straight beam the game traces
 const int floorSearch = 4000;    // how far below a creeper a floor is looked for
 
@@ -278,25 +278,43 @@ public:
         }
     }
 
+    // Whether the exit is reached by holding these keys from the start; the
+    // frame it is reached in, else 0.
+    long finishedHolding(const std::vector<sf::Keyboard::Key>& keys)
+    {
+        inputScript script;
+        inputScript::span held;
+        held.count = holdRightFrames;
+        held.keys = keys;
+        script.spans.push_back(held);
+        std::unique_ptr<level> run = load(m_path);
+        replay play(*run, script);
+        while (play.frame() < holdRightFrames && !play.ended())
+            play.runFrame();
+        return run->finished ? play.frame() : 0;
+    }
+
+    int exitLine() const { return m_check.lineOf("e", countOf("e") - 1); }
+
+    bool doingNothingWins()
+    {
+        long frame = finishedHolding({});
+        if (frame)
+            warning(exitLine(), "the exit is reached without touching a key (frame " + std::to_string(frame) + ")");
+        return frame != 0;
+    }
+
     void holdingRightWins()
     {
         for (bool up : {false, true}) {
-            inputScript script;
-            inputScript::span held;
-            held.count = holdRightFrames;
-            held.keys.push_back(sf::Keyboard::Right);
+            std::vector<sf::Keyboard::Key> keys{sf::Keyboard::Right};
             if (up)
-                held.keys.push_back(sf::Keyboard::Up);
-            script.spans.push_back(held);
-            std::unique_ptr<level> run = load(m_path);
-            replay play(*run, script);
-            while (play.frame() < holdRightFrames && !play.ended())
-                play.runFrame();
-            if (run->finished) {
-                int line = m_check.lineOf("e", m_level->heroes.empty() ? 0 : countOf("e") - 1);
-                warning(line, std::string("the exit is reached by holding Right") + (up ? " and Up" : "") +
-                                  " from the start (frame " + std::to_string(play.frame()) +
-                                  "); if the level is meant to be walked, say so with a line '# check: corridor'");
+                keys.push_back(sf::Keyboard::Up);
+            if (long frame = finishedHolding(keys)) {
+                warning(exitLine(), std::string("the exit is reached by holding Right") + (up ? " and Up" : "") +
+                                        " from the start (frame " + std::to_string(frame) +
+                                        "); if the level is meant to be walked, say so with a line '# check: "
+                                        "corridor'");
                 return;
             }
         }
@@ -453,7 +471,10 @@ std::vector<levelFinding> reviewLevel(const std::string& path, const std::string
     r.beamsAlongEdges();
     r.arcsAlongHeroes();
     r.fixedPlaces();
-    if (!firstOfList && !check.corridor && check.lineOf("h", 0) > 0 && check.lineOf("e", 0) > 0)
-        r.holdingRightWins();
+    if (check.lineOf("h", 0) > 0 && check.lineOf("e", 0) > 0) {
+        // Holding Right wins too, then; that is not worth a second line.
+        if (!r.doingNothingWins() && !firstOfList && !check.corridor)
+            r.holdingRightWins();
+    }
     return r.findings;
 }
