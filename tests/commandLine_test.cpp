@@ -58,7 +58,6 @@ TEST(CommandLine, valuesAfterAnEqualsSignOrAsTheNextWord)
     } cases[] = {
         {{"--data=/games/p"}, "/games/p", "", false, {}},
         {{"--data", "/games/p"}, "/games/p", "", false, {}},
-        {{"--data="}, "", "", false, {}},
         {{"--data", "--level"}, "--level", "", false, {}}, // the next word is the value, whatever it is
         {{"-l", "lvl/Level1", "-t"}, "", "lvl/Level1", true, {}},
         {{"-llvl/Level2"}, "", "lvl/Level2", false, {}},
@@ -86,6 +85,8 @@ TEST(CommandLine, badCommandLinesGiveOneMessageTheUsageAndStatusTwo)
         std::string message;
     } cases[] = {
         {{"--data"}, "option '--data' needs a value"},
+        {{"--data="}, "option '--data' needs a value"},
+        {{"--data", ""}, "option '--data' needs a value"},
         {{"lvl/Level1", "--level"}, "option '--level' needs a value"},
         {{"-l"}, "option '--level' needs a value"},
         {{"--trace=yes"}, "option '--trace' takes no value"},

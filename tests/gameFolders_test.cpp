@@ -216,6 +216,7 @@ TEST(GameFolders, aPlayersFolderThatCannotBeUsedIsRefusedAndAReadOnlyOneIsTaken)
     std::string error, notice;
     EXPECT_FALSE(preparePlayerFolder(tree / "file", tree / "data/sav", error, notice));
     EXPECT_NE(error.find("is not a folder"), std::string::npos) << error;
+    EXPECT_FALSE(preparePlayerFolder("", tree / "data/sav", error, notice));
     EXPECT_FALSE(preparePlayerFolder(tree / "file/pellomir", tree / "data/sav", error, notice));
     EXPECT_NE(error.find("cannot make '" + tree / "file/pellomir" + "': Not a directory"), std::string::npos) << error;
 

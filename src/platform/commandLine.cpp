@@ -121,6 +121,9 @@ int readCommandLine(const commandLine& line, int argc, char** argv, std::vector<
             return commandLineError(line, "unknown option '" + word + "'");
         }
         const commandOption& o = *byCode.at(code);
+        // "--data=" names no folder: as good as no value at all.
+        if (o.valueName && (!optarg || !*optarg))
+            return commandLineError(line, "option '" + optionName(o) + "' needs a value");
         std::string error;
         if (o.take && !o.take(optarg ? optarg : "", error))
             return commandLineError(line, error);

@@ -282,6 +282,10 @@ playerFolderChoice choosePlayerFolders(const gameFolderChoice& game, const std::
 
 bool makeFolders(const std::string& folder, std::string& error)
 {
+    if (folder.empty()) {
+        error = "no folder named";
+        return false;
+    }
     std::string path;
     std::size_t start = folder[0] == '/' ? 1 : 0;
     if (start == 1)
