@@ -42,6 +42,7 @@ void gameWindow::create(sf::VideoMode mode, const std::string& title, sf::Uint32
         m_window = std::make_unique<sf::RenderWindow>();
     m_window->create(mode, title, style, settings);
     m_window->setKeyRepeatEnabled(true);
+    m_gathered.setView(m_view);
     showIcon(*m_window);
     // A new window reports pads plugged in before it only by their state.
     sf::Joystick::update();
@@ -84,8 +85,10 @@ void gameWindow::pushEvent(const sf::Event& event)
 
 void gameWindow::clear(const sf::Color& color)
 {
-    if (m_window)
-        m_window->clear(color);
+    if (!m_window)
+        return;
+    flush();
+    m_window->clear(color);
 }
 
 void gameWindow::count(const sf::Texture* texture, const sf::BlendMode& blend, bool known)
@@ -101,7 +104,8 @@ void gameWindow::count(const sf::Texture* texture, const sf::BlendMode& blend, b
 void gameWindow::draw(const sf::Drawable& drawable, const sf::RenderStates& states)
 {
     count(states.texture, states.blendMode, false);
-    if (m_window) {
+    if (m_window && !m_skip) {
+        flush();
         ++m_frame.calls;
         m_window->draw(drawable, states);
     }
@@ -110,24 +114,47 @@ void gameWindow::draw(const sf::Drawable& drawable, const sf::RenderStates& stat
 void gameWindow::draw(const sf::Sprite& sprite, const sf::RenderStates& states)
 {
     count(sprite.getTexture(), states.blendMode, true);
-    if (m_window) {
-        ++m_frame.calls;
-        m_window->draw(sprite, states);
+    if (!m_window || m_skip)
+        return;
+    if (!m_plain && states.transform == sf::Transform::Identity && !states.shader) {
+        m_gathered.add(sprite, states.blendMode);
+        return;
     }
+    flush();
+    ++m_frame.calls;
+    m_window->draw(sprite, states);
 }
 
 void gameWindow::draw(const sf::Vertex* vertices, std::size_t count, sf::PrimitiveType type,
                       const sf::RenderStates& states)
 {
     this->count(states.texture, states.blendMode, true);
-    if (m_window) {
-        ++m_frame.calls;
-        m_window->draw(vertices, count, type, states);
+    if (!m_window || m_skip)
+        return;
+    if (!m_plain && type == sf::Triangles && states.transform == sf::Transform::Identity && !states.shader) {
+        m_gathered.add(vertices, count, states.texture, states.blendMode);
+        return;
     }
+    flush();
+    ++m_frame.calls;
+    m_window->draw(vertices, count, type, states);
+}
+
+void gameWindow::flush()
+{
+    if (m_window)
+        m_frame.calls += m_gathered.flush(*m_window);
+}
+
+sf::RenderWindow* gameWindow::renderWindow()
+{
+    flush();
+    return m_window.get();
 }
 
 void gameWindow::display()
 {
+    flush();
     m_lastFrame = m_frame;
     m_frame = frameCounts();
     m_runOpen = false;
@@ -143,9 +170,12 @@ void gameWindow::setView(const sf::View& view)
     if (view.getCenter() != m_view.getCenter() || view.getSize() != m_view.getSize() ||
         view.getRotation() != m_view.getRotation() || view.getViewport() != m_view.getViewport())
         m_runOpen = false;
-    m_view = view;
-    if (m_window)
+    if (m_window) {
+        flush();
         m_window->setView(view);
+        m_gathered.setView(view);
+    }
+    m_view = view;
 }
 
 const sf::View& gameWindow::getView() const
@@ -163,10 +193,11 @@ sf::Vector2u gameWindow::getSize() const
     return m_window ? m_window->getSize() : m_size;
 }
 
-frozenFrame gameWindow::capture() const
+frozenFrame gameWindow::capture()
 {
     frozenFrame frame;
     if (m_window) {
+        flush();
         frame.m_texture = std::make_unique<sf::Texture>();
         sf::Vector2u size = m_window->getSize();
         if (frame.m_texture->create(size.x, size.y))
@@ -177,7 +208,7 @@ frozenFrame gameWindow::capture() const
 
 void gameWindow::sleep(float seconds) const
 {
-    if (!m_headless && seconds > 0.f)
+    if (!m_headless && !m_skip && seconds > 0.f)
         sf::sleep(sf::seconds(seconds));
 }
 

@@ -8,6 +8,8 @@
 
 #include "platform/inputState.h"
 
+#include "platform/drawQueue.h"
+
 #include <SFML/Graphics.hpp>
 
 #include <deque>
@@ -83,7 +85,7 @@ public:
     const sf::View& getDefaultView() const;
     sf::Vector2u getSize() const;
 
-    frozenFrame capture() const;
+    frozenFrame capture();
 
     // Frame pacing: sleeps for that many seconds (nothing under headless).
     void sleep(float seconds) const;
@@ -101,9 +103,21 @@ public:
     };
     const frameCounts& lastFrameCounts() const { return m_lastFrame; }
 
-    // The real window, for the few calls the seam does not cover (screenshots).
-    // Null under the headless backend.
-    sf::RenderWindow* renderWindow() { return m_window.get(); }
+    // The real window, for the few calls the seam does not cover
+    // (screenshots), with every draw asked for so far drawn. Null under the
+    // headless backend.
+    sf::RenderWindow* renderWindow();
+
+    // Draws go to the library one by one, as asked, instead of being gathered
+    // and culled: the plain way the pixel tests compare the game's drawing
+    // with.
+    void setPlainDrawing(bool plain) { m_plain = plain; }
+    bool plainDrawing() const { return m_plain; }
+    // Draws are counted but not made, so a test can run quickly to the frames
+    // it looks at.
+    void setSkipDrawing(bool skip) { m_skip = skip; }
+    // Draws what has been gathered so far.
+    void flush();
 
 private:
     // Counts a draw asked for with this picture and blend (texture null for
@@ -112,6 +126,9 @@ private:
     void count(const sf::Texture* texture, const sf::BlendMode& blend, bool known);
 
     bool m_headless = false;
+    bool m_plain = false;
+    bool m_skip = false;
+    drawQueue m_gathered;
     bool m_scriptedInput = false;
     std::unique_ptr<sf::RenderWindow> m_window;
     std::deque<sf::Event> m_queue;

@@ -176,6 +176,7 @@ bool saveOverview(level& l, const std::string& file, std::string& error)
             screen.setView(sf::View(sf::FloatRect(float(tileLeft), float(tileTop), 640.f, 480.f)));
             screen.clear();
             l.drawScene();
+            screen.flush();
             texture.update(*window);
             picture.copy(texture.copyToImage(), unsigned(tileLeft - x0), unsigned(tileTop - y0),
                          sf::IntRect(0, 0, 640, 480));

@@ -1,0 +1,56 @@
+#pragma once
+// The draws of one view, gathered before they reach the graphics library, so
+// that a software renderer gets few calls and few changes of picture:
+//
+// - a draw with the picture and blend of an earlier gathered call joins that
+//   call when nothing gathered after it overlaps the draw (walls cycling four
+//   pictures become three calls; particles, tiles and hearts one each);
+// - a draw entirely outside the view is dropped (it would light no pixel).
+//
+// Every draw keeps the triangles, colours and picture coordinates it would
+// have had alone, and every pixel is painted by the same draws in the same
+// order as before, so the frame is the same to the last bit. Overlap is
+// judged on boxes in level coordinates, rounded outwards to cells of 16
+// pixels over the view: two draws whose boxes only touch light no common
+// pixel, draws outside the view light none at all.
+
+#include <SFML/Graphics.hpp>
+
+#include <vector>
+
+class drawQueue {
+public:
+    // The view the next draws are made with; what was gathered must have been
+    // drawn before the view changes.
+    void setView(const sf::View& view);
+
+    // A sprite, with the blend it is drawn with (its transform is its own).
+    void add(const sf::Sprite& sprite, const sf::BlendMode& blend);
+    // Triangles in level coordinates, drawn as one piece.
+    void add(const sf::Vertex* vertices, std::size_t count, const sf::Texture* texture, const sf::BlendMode& blend);
+
+    // Draws what has been gathered, in order, and returns the number of calls.
+    std::size_t flush(sf::RenderTarget& target);
+
+private:
+    struct batch {
+        const sf::Texture* texture = nullptr;
+        sf::BlendMode blend;
+        std::vector<sf::Vertex> vertices;
+    };
+    // The batch the piece with this box (min and max corners) joins, or a new
+    // one; -1 when the piece lies outside the view.
+    int place(float x1, float y1, float x2, float y2, const sf::Texture* texture, const sf::BlendMode& blend);
+    // The vertices of batch `joined`, a new batch with this state when it is
+    // the next one.
+    std::vector<sf::Vertex>& vertices(int joined, const sf::Texture* texture, const sf::BlendMode& blend);
+
+    std::vector<batch> m_batches; // kept between frames for their memory
+    std::size_t m_used = 0;       // batches in use
+    // Per cell of the view, the last batch that holds a piece touching it.
+    std::vector<int> m_cells;
+    bool m_cellsUsed = false;
+    bool m_viewKnown = false;     // a turned view is not sorted into cells
+    float m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
+    int m_cols = 0, m_rows = 0;
+};

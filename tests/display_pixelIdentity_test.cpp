@@ -1,0 +1,120 @@
+// The game's drawing gathers draws into few calls, joins tiles of one picture,
+// leaves out what lights no pixel and draws sparse layers only where they have
+// pixels. None of that may change a pixel: every shipped level is played
+// along its recorded solution twice, once drawing every draw plainly as asked
+// and once the game's way, and frames spread over the run must match to the
+// last bit, with the same state after every frame. Runs under xvfb-run.
+
+#include "content/lang.h"
+#include "content/niveau.h"
+#include "platform/gameWindow.h"
+#include "platform/ressource.h"
+#include "shell/inputScript.h"
+#include "shell/levelTrace.h"
+#include "shell/replay.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> shippedLevels()
+{
+    std::vector<std::string> names;
+    std::ifstream list(std::string(PELLOMIR_SOURCE_DIR) + "/data/lvl/LevelList");
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty())
+            names.push_back(line);
+    return names;
+}
+
+struct playedRun {
+    std::vector<std::string> trace;         // after every frame
+    std::map<long, sf::Image> frames;      // the frames asked for, as shown
+};
+
+// Plays the level along the script from the generator's first draw; only the
+// frames asked for are drawn, the others run without reaching the library.
+playedRun play(const std::string& name, const inputScript& script, bool plain, const std::set<long>& shown)
+{
+    std::srand(1);
+    screen.setPlainDrawing(plain);
+    playedRun result;
+    level current;
+    current.loadFromFile("lvl/" + name);
+    replay run(current, script);
+    while (run.frame() < script.frames() && !run.ended()) {
+        bool drawn = shown.count(run.frame() + 1) > 0;
+        screen.setSkipDrawing(!drawn);
+        run.runFrame([&] {
+            if (!drawn)
+                return;
+            sf::RenderWindow* window = screen.renderWindow();
+            sf::Texture texture;
+            texture.create(window->getSize().x, window->getSize().y);
+            texture.update(*window);
+            result.frames[run.frame() + 1] = texture.copyToImage();
+        });
+        result.trace.push_back(levelTrace(current, run.frame()));
+    }
+    screen.setSkipDrawing(false);
+    screen.setPlainDrawing(false);
+    return result;
+}
+
+class PixelIdentity : public ::testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_EQ(chdir(PELLOMIR_GAME_DIR), 0);
+        openGameWindow(sf::Style::Titlebar | sf::Style::Close);
+        screen.useScriptedInput();
+        initRessource();
+        loadLanguage(1);
+    }
+};
+
+TEST_P(PixelIdentity, TheGamesDrawingMatchesThePlainDrawing)
+{
+    const std::string name = GetParam();
+    inputScript script;
+    std::string error;
+    ASSERT_TRUE(script.loadFromFile(std::string(PELLOMIR_FIXTURES) + "/solutions/" + name, error)) << error;
+
+    // A first run without drawing finds where the level ends.
+    long last = long(play(name, script, false, {}).trace.size());
+    ASSERT_GT(last, 0);
+    std::set<long> shown = {1, 2, last / 4, last / 2, 3 * last / 4, last};
+    shown.erase(0);
+
+    playedRun plain = play(name, script, true, shown);
+    playedRun game = play(name, script, false, shown);
+    ASSERT_EQ(plain.trace.size(), game.trace.size());
+    for (std::size_t i = 0; i < plain.trace.size(); ++i)
+        ASSERT_EQ(plain.trace[i], game.trace[i]) << "frame " << i + 1;
+    for (long frame : shown) {
+        const sf::Image& a = plain.frames[frame];
+        const sf::Image& b = game.frames[frame];
+        ASSERT_EQ(a.getSize(), b.getSize()) << "frame " << frame;
+        long differing = 0;
+        sf::Vector2u first;
+        for (unsigned y = 0; y < a.getSize().y; ++y)
+            for (unsigned x = 0; x < a.getSize().x; ++x)
+                if (a.getPixel(x, y) != b.getPixel(x, y) && differing++ == 0)
+                    first = sf::Vector2u(x, y);
+        EXPECT_EQ(differing, 0) << name << " frame " << frame << ": first at (" << first.x << ", " << first.y
+                                << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, PixelIdentity, ::testing::ValuesIn(shippedLevels()));
+
+} // namespace
