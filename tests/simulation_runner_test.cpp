@@ -67,6 +67,27 @@ TEST(InputScript, RejectsWhatItCannotRead)
     EXPECT_FALSE(script.loadFromFile("/tmp", error)) << "a folder is not a script";
 }
 
+TEST(InputScript, ARecordingMergesEqualFramesAndReadsBack)
+{
+    using K = sf::Keyboard;
+    inputScript take;
+    const std::vector<std::vector<K::Key>> frames = {
+        {K::Right}, {K::Right}, {K::Up, K::Right}, {K::Right, K::Up}, {}, {}, {}, {K::Escape},
+    };
+    for (const auto& held : frames)
+        take.hold(held);
+    // The same keys in another order are the same frame.
+    EXPECT_EQ(take.text({"recorded"}), "# recorded\n2 Right\n2 Right Up\n3\n1 Escape\n");
+    inputScript back;
+    std::string error;
+    ASSERT_TRUE(back.parse(take.text(), error)) << error;
+    ASSERT_EQ(back.frames(), long(frames.size()));
+    for (long f = 0; f < back.frames(); ++f)
+        EXPECT_EQ(back.keysAt(f), take.keysAt(f)) << f;
+    EXPECT_FALSE(take.saveToFile("/nonexistent/folder/script", {}, error));
+    EXPECT_NE(error.find("/nonexistent/folder/script"), std::string::npos);
+}
+
 TEST(Replay, TheSameScriptTwiceGivesTheSameTrace)
 {
     inputScript script;
