@@ -75,6 +75,84 @@ TEST(BlockGrid, AnswersLikeAScan)
     }
 }
 
+bool scanMeets(const level& l, const line& s)
+{
+    for (const block& b : l.blocks)
+        if (isCollision(b.rect, s))
+            return true;
+    for (const invisibleBlock& b : l.invisibleBlocks)
+        if (isCollision(b.rect, s))
+            return true;
+    return false;
+}
+
+TEST(BlockGrid, SegmentsMeetTheWallsAsAScanSays)
+{
+    useHeadlessScreen();
+    std::mt19937 random(678);
+    auto coordinate = [&](int range) { return int(random() % unsigned(range)) - range / 8; };
+    auto fraction = [&] { return float(random() % 8) / 8.f; };
+    for (int round = 0; round < 20; ++round) {
+        level l;
+        int n = 20 + int(random() % 200);
+        for (int i = 0; i < n; ++i) {
+            // Tiles, long walls, walls of one pixel (no width once the level
+            // file's x + w - 1 is taken), bounds in reverse order, a few huge.
+            int w = random() % 4 == 0 ? int(random() % 600) - 100 : 32;
+            int h = random() % 5 == 0 ? int(random() % 300) - 50 : 32;
+            if (random() % 15 == 0)
+                w = 1;
+            if (random() % 60 == 0)
+                w = 100000;
+            if (i % 3 == 0)
+                l.invisibleBlocks.emplace_back(coordinate(3000), coordinate(2000), w, h);
+            else
+                l.blocks.emplace_back(coordinate(3000), coordinate(2000), w, h);
+        }
+        l.staticBlocks.update(l.blocks, l.invisibleBlocks);
+        for (int q = 0; q < 3000; ++q) {
+            const rectangle& b = l.blocks.empty() ? rectangle() : l.blocks[random() % l.blocks.size()].rect;
+            float x = float(coordinate(3200)) + fraction(), y = float(coordinate(2200)) + fraction();
+            line s;
+            switch (q % 6) {
+            case 0: // anywhere, any length
+                s = line(x, y, x + float(coordinate(2400)) + fraction(), y + float(coordinate(1600)) + fraction());
+                break;
+            case 1: { // a beam step as the laser takes it, at a whole angle
+                float a = float(random() % 360) * 0.0174532925f, length = float(1000 >> (random() % 11));
+                s = line(std::trunc(x), std::trunc(y), std::trunc(std::trunc(x) + length * std::cos(a)),
+                         std::trunc(std::trunc(y) - length * std::sin(a)));
+                break;
+            }
+            case 2: // flat or upright on the line of a wall's edge, near or far
+                s = random() % 2 ? line(x, b.y1, x + float(coordinate(400)), b.y1)
+                                 : line(b.x2, y, b.x2, y + float(coordinate(400)));
+                break;
+            case 3: // a point: on a wall's edge line, or anywhere
+                s = random() % 2 ? line(x, b.y2, x, b.y2) : line(b.x1, y, b.x1, y);
+                if (random() % 3 == 0)
+                    s = line(x, y, x, y);
+                break;
+            case 4: // almost flat or almost upright, long
+                s = random() % 2 ? line(x, y, x + 2000.f, y + float(random() % 3))
+                                 : line(x, y, x + float(random() % 3), y - 2000.f);
+                break;
+            default: // from a wall's corner
+                s = line(b.x1, b.y1, x, y);
+                break;
+            }
+            ASSERT_EQ(l.staticBlocks.anyMeets(s), scanMeets(l, s))
+                << round << " " << q << ": " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
+        }
+        // Segments the grid leaves to the scan: far off, not numbers, tiny.
+        const float nan = std::nanf(""), inf = INFINITY;
+        const line odd[] = {line(nan, 0.f, 10.f, 10.f), line(-inf, 5.f, inf, 5.f), line(-1e30f, 3.f, 1e30f, 4.f),
+                            line(0.f, 0.f, 1e-6f, 300.f), line(5.f, 5.f, 5.f + 1e-30f, 5.f)};
+        for (const line& s : odd)
+            ASSERT_EQ(l.staticBlocks.anyMeets(s), scanMeets(l, s)) << round;
+    }
+}
+
 TEST(BlockGrid, QueriesThatAreNotPlainBoxesAndChangedWalls)
 {
     useHeadlessScreen();

@@ -11,6 +11,14 @@ const float minCell = 64.f;     // pixels
 const int maxCellsPerAxis = 1024;
 const int maxCellsPerBox = 64;  // larger boxes are scanned on every query
 
+// Segment queries through the grid: within this range of coordinates, for
+// boxes at least a pixel wide and high and for segments that are either flat
+// along an axis or at least this extent along it, the float arithmetic of the
+// segment test is known to answer false for every box outside the segment's
+// bounds grown by two pixels (see anyMeets); elsewhere the plain scan answers.
+const float lineRange = 1048576.f;
+const float minLineExtent = 1.f / 1024.f;
+
 bool finite(const rectangle& r)
 {
     return std::isfinite(r.x1) && std::isfinite(r.y1) && std::isfinite(r.x2) && std::isfinite(r.y2);
@@ -43,6 +51,9 @@ void blockGrid::rebuild()
 {
     m_built = true;
     m_large.clear();
+    m_lineLarge.clear();
+    m_edgesX.clear();
+    m_edgesY.clear();
     m_cellStart.clear();
     m_entries.clear();
     m_cols = m_rows = 0;
@@ -90,6 +101,28 @@ void blockGrid::rebuild()
             for (int x = c.x1; x <= c.x2; ++x)
                 ++counts[std::size_t(y) * std::size_t(m_cols) + std::size_t(x)];
     }
+    // For segments, the thin and far-off boxes too are scanned every time;
+    // every bound is kept sorted for the segments that lie along one.
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        const rectangle& r = m_boxes[i];
+        if (ranges[i].x1 > ranges[i].x2)
+            continue; // already scanned
+        bool near = std::fabs(r.x1) <= lineRange && std::fabs(r.x2) <= lineRange && std::fabs(r.y1) <= lineRange &&
+                    std::fabs(r.y2) <= lineRange;
+        if (!near || !(std::fabs(r.x2 - r.x1) >= 1.f) || !(std::fabs(r.y2 - r.y1) >= 1.f))
+            m_lineLarge.push_back(int(i));
+    }
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        const rectangle& r = m_boxes[i];
+        if (!finite(r))
+            continue;
+        m_edgesX.emplace_back(r.x1, int(i));
+        m_edgesX.emplace_back(r.x2, int(i));
+        m_edgesY.emplace_back(r.y1, int(i));
+        m_edgesY.emplace_back(r.y2, int(i));
+    }
+    std::sort(m_edgesX.begin(), m_edgesX.end());
+    std::sort(m_edgesY.begin(), m_edgesY.end());
     m_cellStart.assign(counts.size(), 0);
     for (std::size_t k = 1; k < counts.size(); ++k)
         m_cellStart[k] = m_cellStart[k - 1] + counts[k - 1];
@@ -149,4 +182,59 @@ bool blockGrid::anyContains(const point& p) const
         return false;
     }
     return anyNear(p.x, p.y, p.x, p.y, [&](const rectangle& box) { return isCollision(box, p); });
+}
+
+bool blockGrid::scanMeets(const line& s) const
+{
+    for (const rectangle& box : m_boxes)
+        if (isCollision(box, s))
+            return true;
+    return false;
+}
+
+bool blockGrid::edgeMeets(const std::vector<std::pair<float, int>>& edges, float v, const line& s) const
+{
+    auto first = std::lower_bound(edges.begin(), edges.end(), std::make_pair(v, -1));
+    for (auto e = first; e != edges.end() && e->first == v; ++e)
+        if (isCollision(m_boxes[std::size_t(e->second)], s))
+            return true;
+    return false;
+}
+
+// Why the grid finds every box the segment test accepts, for a box at least a
+// pixel wide and high and a segment P1P2 with extents W and H, all within
+// lineRange:
+// - the test accepts when P1 lies in the box (then the box meets the
+//   segment's bounds), or when an edge passes both side tests;
+// - for a flat edge at height Y, the side of P1 and P2 is the sign of
+//   (x2 - x1) * (P.y - Y) minus an exact zero: exact, so Y lies within the
+//   segment's heights. If H is 0, Y is the segment's height: the edges at
+//   that height are looked up by value (a flat segment meets every edge on
+//   its line, however far). Otherwise the segment's line crosses height Y
+//   within its own widths, and both corners of an edge more than a pixel to
+//   one side of the segment's bounds lie at least a pixel (times H) from that
+//   line, while the rounding of the side test stays below 3e-7 W: both get
+//   the same exact side, and the test refuses the edge;
+// - upright edges likewise, with the roles of x and y swapped.
+// So a box the test accepts meets the segment's bounds grown by two pixels
+// (one to spare for the rounding of the grown bounds).
+bool blockGrid::anyMeets(const line& s) const
+{
+    float xa = std::min(s.x1, s.x2), xb = std::max(s.x1, s.x2);
+    float ya = std::min(s.y1, s.y2), yb = std::max(s.y1, s.y2);
+    bool inRange = std::fabs(s.x1) <= lineRange && std::fabs(s.x2) <= lineRange && std::fabs(s.y1) <= lineRange &&
+                   std::fabs(s.y2) <= lineRange;
+    float w = xb - xa, h = yb - ya;
+    if (!inRange || (w > 0.f && w < minLineExtent) || (h > 0.f && h < minLineExtent))
+        return scanMeets(s);
+    for (int i : m_lineLarge)
+        if (isCollision(m_boxes[std::size_t(i)], s))
+            return true;
+    if (h == 0.f && edgeMeets(m_edgesY, ya, s))
+        return true;
+    if (w == 0.f && edgeMeets(m_edgesX, xa, s))
+        return true;
+    float margin = 2.f + 1e-6f * std::max(w, h);
+    return anyNear(xa - margin, ya - margin, xb + margin, yb + margin,
+                   [&](const rectangle& box) { return isCollision(box, s); });
 }

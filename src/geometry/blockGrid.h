@@ -8,6 +8,7 @@
 
 #include "geometry/forme.h"
 
+#include <utility>
 #include <vector>
 
 class blockGrid {
@@ -31,6 +32,9 @@ public:
     // Some box collides with r; a box equal to *self is skipped.
     bool anyHits(const rectangle& r, const rectangle* self) const;
     bool anyContains(const point& p) const;
+    // Some box meets the segment (the laser's test, with its rule that a
+    // segment on the line of a box's edge meets it wherever it lies).
+    bool anyMeets(const line& s) const;
 
 private:
     template <class... Lists>
@@ -59,12 +63,17 @@ private:
     };
     bool cellsOf(float x1, float y1, float x2, float y2, cellRange& range) const;
     bool scanHits(const rectangle& r, const rectangle* self) const;
+    bool scanMeets(const line& s) const;
+    // A box with a bound at exactly v (in edges) meets s.
+    bool edgeMeets(const std::vector<std::pair<float, int>>& edges, float v, const line& s) const;
     template <class Test>
     bool anyNear(float x1, float y1, float x2, float y2, Test test) const;
 
     bool m_built = false;
     std::vector<rectangle> m_boxes;   // every box, blocks first, as built
     std::vector<int> m_large;         // boxes scanned on every query
+    std::vector<int> m_lineLarge;     // and those scanned on every segment query
+    std::vector<std::pair<float, int>> m_edgesX, m_edgesY; // every bound with its box, sorted
     std::vector<int> m_cellStart;     // per cell, its first entry in m_entries
     std::vector<int> m_entries;       // box indices, cell after cell
     float m_originX = 0.f, m_originY = 0.f;

@@ -2,18 +2,39 @@
 
 #include "platform/gameWindow.h"
 
+#include <fstream>
+
 bool picture::loadFromFile(const std::string& path)
 {
-    bool ok = m_pixels.loadFromFile(path);
-    if (!ok)
-        m_pixels = sf::Image();
+    m_path = path;
+    m_pixels = sf::Image();
+    m_pixelsRead = false;
     if (screen.headless())
-        return ok;
+        return std::ifstream(path).good();
+    sf::Image image;
+    bool ok = image.loadFromFile(path);
     if (!m_texture)
         m_texture = std::make_unique<sf::Texture>();
-    if (!ok || !m_texture->loadFromImage(m_pixels))
+    if (!ok || !m_texture->loadFromImage(image))
         *m_texture = sf::Texture();
     return ok;
+}
+
+const sf::Image& picture::pixels() const
+{
+    if (!m_pixelsRead) {
+        m_pixelsRead = true;
+        if (!m_path.empty() && !m_pixels.loadFromFile(m_path))
+            m_pixels = sf::Image();
+    }
+    return m_pixels;
+}
+
+sf::Vector2u picture::getSize() const
+{
+    if (m_texture && m_texture->getSize().x > 0)
+        return m_texture->getSize();
+    return pixels().getSize();
 }
 
 void picture::setSmooth(bool smooth)

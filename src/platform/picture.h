@@ -1,8 +1,10 @@
 #pragma once
-// One picture of the game. Its pixels are always loaded (the boss tree is
-// sampled from them); its texture, which sprites draw from, exists only when
-// the window has a display. The texture object is made once and reloaded in
-// place, so sprites made before a reload keep pointing at a valid texture.
+// One picture of the game. Its texture, which sprites draw from, exists only
+// when the window has a display; it is made once and reloaded in place, so
+// sprites made before a reload keep pointing at a valid texture. Its pixels
+// are read from the file only when something asks for them (the boss tree is
+// sampled from them): a window keeps no second copy of every picture, and a
+// headless run decodes nothing it does not look at.
 
 #include <SFML/Graphics.hpp>
 
@@ -12,16 +14,18 @@
 class picture {
 public:
     // A file that cannot be read leaves the picture empty (the library prints
-    // its own message); the game runs on without it.
+    // its own message when the file is decoded); the game runs on without it.
     bool loadFromFile(const std::string& path);
     void setSmooth(bool smooth);
 
-    const sf::Image& pixels() const { return m_pixels; }
+    const sf::Image& pixels() const;
     const sf::Texture* texture() const { return m_texture.get(); }
-    sf::Vector2u getSize() const { return m_pixels.getSize(); }
+    sf::Vector2u getSize() const;
 
 private:
-    sf::Image m_pixels;
+    std::string m_path;
+    mutable sf::Image m_pixels;
+    mutable bool m_pixelsRead = false;
     std::unique_ptr<sf::Texture> m_texture;
 };
 

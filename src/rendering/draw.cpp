@@ -136,11 +136,18 @@ void level::drawScene()
             drawSpecialScenery(event);
     // The beam is drawn with this frame's angle; the turret turns for the next.
     meltedThisFrame = false;
+    // A beam tests dozens of segments against the walls, which drawing never
+    // moves: the walls' grid answers them.
+    if (!laserTurrets.empty()) {
+        staticBlocks.update(blocks, invisibleBlocks);
+        staticBlocks.active = true;
+    }
     for (laserTurret& turret : laserTurrets) {
         turret.draw();
         laser(turret.x, turret.y, turret.angle, 10);
         turret.updateAngle();
     }
+    staticBlocks.active = false;
     keepLoop(meltLoop, SB_melt, meltedThisFrame);
     for (block& b : blocks)
         b.draw();

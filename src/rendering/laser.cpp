@@ -120,7 +120,9 @@ void level::laser(int x, int y, int angle, int depth)
 
 sf::Vector2i level::laserBeam(int x, int y, int angle, long long copies, long long& sparkCopiesLeft)
 {
+    // Room for eleven steps of four lines and sixteen discs of 40 triangles.
     std::vector<sf::Vertex> beam;
+    beam.reserve(11 * 4 * 6 + 16 * 40 * 3);
     sf::Vector2i e = traceBeam(*this, x, y, angle, &beam);
     int ex = e.x, ey = e.y;
     if (copies > 1)

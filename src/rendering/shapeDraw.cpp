@@ -20,6 +20,22 @@ void quad(std::vector<sf::Vertex>& out, sf::Vector2f a, sf::Vector2f b, sf::Vect
 // The old disc had 40 points on its rim.
 const int discPoints = 40;
 
+// The rim's directions, worked out once: a laser's glow is a dozen discs per
+// beam and frame.
+struct discRim {
+    float cosine[discPoints + 1], sine[discPoints + 1];
+    discRim()
+    {
+        const float twoPi = 6.28318530718f;
+        for (int i = 1; i <= discPoints; ++i) {
+            float a = twoPi * float(i) / float(discPoints);
+            cosine[i] = std::cos(a);
+            sine[i] = std::sin(a);
+        }
+    }
+};
+const discRim rim;
+
 } // namespace
 
 void appendLine(std::vector<sf::Vertex>& out, float x1, float y1, float x2, float y2, float thickness,
@@ -48,11 +64,9 @@ void appendLine(std::vector<sf::Vertex>& out, float x1, float y1, float x2, floa
 
 void appendDisc(std::vector<sf::Vertex>& out, float cx, float cy, float radius, sf::Color colour)
 {
-    const float twoPi = 6.28318530718f;
     sf::Vector2f centre(cx, cy), previous(cx + radius, cy);
     for (int i = 1; i <= discPoints; ++i) {
-        float a = twoPi * float(i) / float(discPoints);
-        sf::Vector2f next(cx + radius * std::cos(a), cy + radius * std::sin(a));
+        sf::Vector2f next(cx + radius * rim.cosine[i], cy + radius * rim.sine[i]);
         out.emplace_back(centre, colour);
         out.emplace_back(previous, colour);
         out.emplace_back(next, colour);

@@ -104,7 +104,8 @@ bool level::collisionWithAllBlock(const point& p) const
 
 bool level::collisionWithAllBlock(const line& s) const
 {
-    if (anyMeets(blocks, s) || anyMeets(invisibleBlocks, s) || anyMeets(movingBlocks, s) ||
+    bool wall = staticBlocks.active ? staticBlocks.anyMeets(s) : anyMeets(blocks, s) || anyMeets(invisibleBlocks, s);
+    if (wall || anyMeets(movingBlocks, s) ||
         anyMeets(fallingBlocks, s) || anyMeets(movableBlocks, s) || anyMeets(glasses, s) || anyMeets(heroes, s))
         return true;
     for (const staticMiroir& m : staticMiroirs)
