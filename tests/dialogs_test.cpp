@@ -3,10 +3,14 @@
 // (right), y 364..384.
 
 #include "frontend/dialogs.h"
+#include "platform/gameWindow.h"
 #include "support_headless.h"
 #include "support_script.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -31,7 +35,7 @@ TEST_F(Dialogs, PopupClosesOnANewKeyPressOrLeftClickOnly)
         {"left click", ev::press(sf::Mouse::Left), true},
         {"right click", ev::press(sf::Mouse::Right), false},
         {"middle click", ev::press(sf::Mouse::Middle), false},
-        {"close request", ev::closed(), false},
+        {"close request", ev::closed(), true},
         {"key release", ev::keyUp(sf::Keyboard::A), false},
         {"typed text", ev::text('a'), false},
         {"mouse move", ev::mouseMove(300, 300), false},
@@ -52,6 +56,7 @@ TEST_F(Dialogs, PopupClosesOnANewKeyPressOrLeftClickOnly)
         } else {
             EXPECT_THROW(popup(L"message"), scriptLimit) << r.what;
         }
+        reopenHeadlessScreen();
     }
 }
 
@@ -86,20 +91,88 @@ TEST_F(Dialogs, QuestionAnswersOnlyClicksOnAnAnswerZone)
     }
 }
 
-TEST_F(Dialogs, QuestionIgnoresPendingClicksKeysAndTheCloseButton)
+TEST_F(Dialogs, QuestionIgnoresPendingClicksAndReturnWithNothingMarked)
 {
     // The pointer waits on the left answer before the dialog opens; the click
-    // pending then is dropped, and so are keys and close requests later.
+    // pending then is dropped, and so are Return without a marked answer and
+    // right clicks later.
     ev::push(ev::mouseMove(138, 370));
     ev::push(ev::press());
     frameScript script([](int n) {
         if (n == 1)
             ev::push(ev::mouseMove(138, 370));
         ev::push(ev::keyDown(sf::Keyboard::Return));
-        ev::push(ev::closed());
         ev::push(ev::press(sf::Mouse::Right));
     }, 30);
     EXPECT_THROW(question(L"sure?", L"yes", L"no"), scriptLimit);
+}
+
+TEST_F(Dialogs, QuestionAnswersFromTheKeyboardAndOnClosing)
+{
+    using K = sf::Keyboard;
+    struct row {
+        const char* what;
+        std::vector<sf::Event> events;
+        bool answer;
+    };
+    const std::vector<row> rows = {
+        {"Left then Return", {ev::keyDown(K::Left), ev::keyDown(K::Return)}, true},
+        {"Right then Return", {ev::keyDown(K::Right), ev::keyDown(K::Return)}, false},
+        {"Left, Right, Left, Return", {ev::keyDown(K::Left), ev::keyDown(K::Right), ev::keyDown(K::Left),
+                                       ev::keyDown(K::Return)}, true},
+        {"Escape", {ev::keyDown(K::Escape)}, false},
+        {"Left then Escape", {ev::keyDown(K::Left), ev::keyDown(K::Escape)}, false},
+        {"close request", {ev::keyDown(K::Left), ev::closed()}, false},
+    };
+    for (const row& r : rows) {
+        frameScript script([&](int n) {
+            if (n == 1)
+                for (const sf::Event& e : r.events)
+                    ev::push(e);
+        }, 30);
+        EXPECT_EQ(question(L"sure?", L"yes", L"no"), r.answer) << r.what;
+        reopenHeadlessScreen();
+    }
+}
+
+TEST_F(Dialogs, TheKeyThatEndsADialogIsNotSeenAfterIt)
+{
+    using K = sf::Keyboard;
+    // Each dialog is ended by a key that stays held; afterwards that key reads
+    // as up and its repeats are dropped, until it is released and pressed again.
+    struct row {
+        const char* what;
+        std::function<void()> dialog;
+        std::vector<sf::Event> events;
+        K::Key key;
+    };
+    const std::vector<row> rows = {
+        {"popup", [] { popup(L"taken"); }, {ev::keyDown(K::Escape)}, K::Escape},
+        {"question", [] { question(L"sure?", L"yes", L"no"); }, {ev::keyDown(K::Left), ev::keyDown(K::Return)},
+         K::Return},
+        {"name entry by Escape", [] { getName(); }, {ev::keyDown(K::Escape)}, K::Escape},
+        {"name entry by Return", [] { getName(); }, {ev::keyDown(K::Return), ev::text(13)}, K::Return},
+    };
+    for (const row& r : rows) {
+        // The script's end releases every key: it lives through the checks.
+        frameScript script([&](int n) {
+            if (n == 1)
+                for (const sf::Event& e : r.events)
+                    ev::push(e);
+        }, 30);
+        r.dialog();
+        EXPECT_FALSE(screen.isKeyDown(r.key)) << r.what;
+        ev::push(ev::keyDown(r.key)); // a repeat of the held key
+        sf::Event event;
+        EXPECT_FALSE(screen.pollEvent(event)) << r.what << ": the repeat reached the screen";
+        EXPECT_FALSE(screen.isKeyDown(r.key)) << r.what;
+        ev::push(ev::keyUp(r.key));
+        ev::push(ev::keyDown(r.key));
+        while (screen.pollEvent(event)) {
+        }
+        EXPECT_TRUE(screen.isKeyDown(r.key)) << r.what << ": a new press counts again";
+        reopenHeadlessScreen();
+    }
 }
 
 TEST_F(Dialogs, QuestionForgetsAClickMadeAwayFromTheAnswers)
@@ -132,7 +205,7 @@ TEST_F(Dialogs, QuestionForgetsAClickMadeAwayFromTheAnswers)
     EXPECT_EQ(later.displays(), 4);
 }
 
-TEST_F(Dialogs, GetNameTakesPrintableAsciiOnly)
+TEST_F(Dialogs, GetNameTakesPrintableCharactersOfAnyScript)
 {
     struct row {
         std::vector<sf::Uint32> typed; // ends with a carriage return
@@ -142,13 +215,18 @@ TEST_F(Dialogs, GetNameTakesPrintableAsciiOnly)
         {{'b', 'o', 'b', 13}, "bob"},
         {{13}, ""},
         {{' ', '~', '!', 13}, " ~!"},
-        // Line feed, tab, bell, escape, delete and a NUL never enter a name.
-        {{'a', 10, 9, 7, 27, 127, 0, 'b', 13}, "ab"},
-        // Accented and other letters beyond ASCII are ignored.
-        {{0xe9, 'c', 0x263a, 0x1f332, 13}, "c"},
-        // Backspace drops the last byte; on an empty name it does nothing.
+        // Line feed, tab, bell, escape, delete and a NUL never enter a name,
+        // nor the controls past ASCII (next line, U+0085) and the line and
+        // paragraph separators.
+        {{'a', 10, 9, 7, 27, 127, 0, 0x85, 0x9f, 0x2028, 0x2029, 'b', 13}, "ab"},
+        // Letters of every script enter as UTF-8.
+        {{0xe9, 'c', 0x263a, 0x1f332, 13}, "\xc3\xa9" "c" "\xe2\x98\xba" "\xf0\x9f\x8c\xb2"},
+        {{'J', 0xfc, 'r', 'g', 'e', 'n', 13}, "J\xc3\xbcrgen"},
+        // Backspace drops the last character, however many bytes it has; on
+        // an empty name it does nothing.
         {{'a', 'b', 8, 'c', 13}, "ac"},
         {{8, 8, 'x', 8, 8, 'y', 13}, "y"},
+        {{'a', 0x153, 8, 0x1f332, 8, 8, 'z', 13}, "z"},
     };
     for (const row& r : rows) {
         frameScript script([&](int n) {
@@ -165,7 +243,6 @@ TEST_F(Dialogs, GetNameEndsOnlyOnATypedCarriageReturn)
 {
     frameScript script([](int n) {
         ev::push(ev::keyDown(sf::Keyboard::Return));
-        ev::push(ev::closed());
         ev::push(ev::press());
         if (n == 4)
             ev::type("ok");
@@ -174,4 +251,34 @@ TEST_F(Dialogs, GetNameEndsOnlyOnATypedCarriageReturn)
     }, 30);
     EXPECT_EQ(getName(), "ok");
     EXPECT_EQ(script.displays(), 7);
+}
+
+TEST_F(Dialogs, GetNameGivesUpOnEscapeOrClosing)
+{
+    for (const sf::Event& end : {ev::keyDown(sf::Keyboard::Escape), ev::closed()}) {
+        frameScript script([&](int n) {
+            if (n == 1)
+                ev::type("half");
+            if (n == 3)
+                ev::push(end);
+        }, 30);
+        EXPECT_EQ(getName(), "");
+        EXPECT_EQ(script.displays(), 3);
+        reopenHeadlessScreen();
+    }
+}
+
+TEST(NameCharacters, AVisibleNameHoldsSomethingBesidesSpaces)
+{
+    const std::pair<const char*, bool> rows[] = {
+        {"", false},
+        {" ", false},
+        {"   ", false},
+        {"\xc2\xa0\xe3\x80\x80", false}, // no-break space, ideographic space
+        {" a ", true},
+        {"\xc3\x9f", true}, // ß
+        {".", true},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(hasVisibleCharacter(r.first), r.second) << '"' << r.first << '"';
 }

@@ -27,6 +27,10 @@ constexpr float buttonLabelWidth = 280; // inside the 300-px new-game button
 constexpr float endPanelLineWidth = 260;
 constexpr float dialogLineWidth = 364; // the 384-px dialog panel, 10 px each side
 constexpr float answerWidth = 150;     // "yes" and "no" share the panel's lower edge
+// A profile row is 440 px wide; the name (at most 285 px) starts 10 px in, the
+// progress ends 10 px before the right end and keeps 10 px from the name.
+constexpr float rowProgressWidth = 125;
+constexpr float pauseLineWidth = 600;
 
 // A typical profile name, placed right after the last line of the deletion question.
 const std::wstring typicalName = L"Alexandra";
@@ -43,6 +47,8 @@ float limitOf(textPlace place)
     case textPlace::endPanel: return endPanelLineWidth;
     case textPlace::textPanel: return textPanelWidth;
     case textPlace::saveWarning: return saveWarningWidth / saveWarningScale;
+    case textPlace::rowProgress: return rowProgressWidth;
+    case textPlace::pauseLine: return pauseLineWidth;
     }
     return 0;
 }
@@ -69,6 +75,10 @@ TEST_P(fitTest, everyLineFitsItsPlace)
         std::wstring line = tr(std::wstring(k.key.begin(), k.key.end()));
         if (k.place == textPlace::dialogNamed)
             line += typicalName;
+        // The progress is drawn small, with the widest numbers it can show.
+        text.setCharacterSize(k.place == textPlace::rowProgress ? 16 : 30);
+        if (k.place == textPlace::rowProgress)
+            line = fillIn(line, {L"88", L"88"});
         text.setString(sf::String(line));
         float width = text.getLocalBounds().width;
         if (std::getenv("PELLOMIR_SHOW_WIDTHS"))

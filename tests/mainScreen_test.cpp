@@ -146,11 +146,11 @@ TEST_F(ProfileScreen, SelectsARowOnlyInsideItsMovedBox)
         int x, y;
         const char* chosen; // null: nothing chosen
     };
-    // Rows have their tops at 30 and 70. The box moves right by B, the distance
+    // Rows have their tops at 30 and 70, boxes 440 wide. The box moves right by B, the distance
     // of the pointer from the row's middle, kept within 5..40.
     const row rows[] = {
-        {36, 50, "ann"},  {35, 50, nullptr},  {404, 50, "ann"}, {405, 50, nullptr}, // B = 5
-        {50, 31, "ann"},  {49, 31, nullptr},  {418, 31, "ann"}, {419, 31, nullptr}, // B = 19
+        {36, 50, "ann"},  {35, 50, nullptr},  {474, 50, "ann"}, {475, 50, nullptr}, // B = 5
+        {50, 31, "ann"},  {49, 31, nullptr},  {488, 31, "ann"}, {489, 31, nullptr}, // B = 19
         {50, 69, "ann"},  {49, 69, nullptr},                                        // B = 19
         {200, 30, nullptr},                                                         // above the first band
         {200, 70, nullptr},                                                         // between the rows
@@ -249,20 +249,37 @@ TEST_F(ProfileScreen, ComesOutOfBlackOverTwentyTwoFrames)
     EXPECT_LE(state.fade, 0);
 }
 
-TEST_F(ProfileScreen, EscapeInsideTheNameEntryDoesNotQuit)
+TEST_F(ProfileScreen, EscapeThatEndsADialogDoesNotQuit)
 {
+    writeFile("sav/gameSav", "bob\n0\n");
     sauvegarde profiles("sav/gameSav"), language("sav/language");
     profileScreen state;
     std::string chosen;
-    frameScript script([](int n) {
-        if (n == 1) {
-            ev::push(ev::keyDown(sf::Keyboard::Escape));
-            ev::push(ev::keyUp(sf::Keyboard::Escape));
-            ev::type("x\r");
-        }
-    }, 10);
-    EXPECT_FALSE(frame(state, profiles, language, chosen, clickAt(300, 450)));
-    EXPECT_EQ(bytesOf("sav/gameSav"), "x\n0\n");
+    // Escape gives up the name entry and stays held: nothing is made, and
+    // the screen goes on.
+    {
+        frameScript script([](int n) {
+            if (n == 1)
+                ev::push(ev::keyDown(sf::Keyboard::Escape));
+        }, 10);
+        EXPECT_FALSE(frame(state, profiles, language, chosen, clickAt(300, 450)));
+        EXPECT_FALSE(frame(state, profiles, language, chosen, {ev::keyDown(sf::Keyboard::Escape)}));
+    }
+    EXPECT_EQ(bytesOf("sav/gameSav"), "bob\n0\n");
+    frame(state, profiles, language, chosen, {ev::keyUp(sf::Keyboard::Escape), ev::mouseMove(0, 0)});
+    // Escape closes the "name taken" message and stays held.
+    {
+        frameScript script([](int n) {
+            if (n == 1)
+                ev::type("bob\r");
+            if (n == 3)
+                ev::push(ev::keyDown(sf::Keyboard::Escape));
+        }, 10);
+        EXPECT_FALSE(frame(state, profiles, language, chosen, clickAt(300, 450)));
+        EXPECT_EQ(script.displays(), 4); // two of the name entry, one of the message, one of the screen
+        EXPECT_FALSE(frame(state, profiles, language, chosen));
+    }
+    EXPECT_EQ(bytesOf("sav/gameSav"), "bob\n0\n");
 }
 
 TEST_F(ProfileScreen, CloseRequestAndEscapeEndTheProgram)
@@ -289,4 +306,170 @@ TEST_F(ProfileScreen, CloseRequestAndEscapeEndTheProgram)
             mainScreen(profiles, language);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+namespace {
+
+// n profiles named p0, p1, ..., each with i finished levels.
+std::string manyProfiles(int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += "p" + std::to_string(i) + "\n" + std::to_string(i) + "\n";
+    return text;
+}
+
+} // namespace
+
+TEST_F(ProfileScreen, TheNewGameButtonWinsOverEveryRow)
+{
+    // Twelve profiles: without scrolling, rows 10 and 11 would lie under the
+    // button (y 390..469) and take its clicks.
+    writeFile("sav/gameSav", manyProfiles(12));
+    for (int y : {420, 431, 450, 469}) {
+        sauvegarde profiles("sav/gameSav"), language("sav/language");
+        profileScreen state;
+        std::string chosen;
+        frameScript script([](int n) {
+            if (n == 1)
+                ev::type("new\r");
+        }, 10);
+        EXPECT_FALSE(frame(state, profiles, language, chosen, clickAt(300, y))) << "a row took the click at y " << y;
+        EXPECT_TRUE(profiles.existProfile("new")) << y;
+        profiles.deleteProfile("new");
+    }
+}
+
+TEST_F(ProfileScreen, LongListsScrollByWheelArrowsAndKeys)
+{
+    writeFile("sav/gameSav", manyProfiles(15));
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    profileScreen state;
+    std::string chosen;
+    frameScript script(nullptr, 50);
+    auto wheel = [](float delta) {
+        sf::Event e;
+        e.type = sf::Event::MouseWheelScrolled;
+        e.mouseWheelScroll.wheel = sf::Mouse::VerticalWheel;
+        e.mouseWheelScroll.delta = delta;
+        e.mouseWheelScroll.x = 200;
+        e.mouseWheelScroll.y = 200;
+        return e;
+    };
+    frame(state, profiles, language, chosen);
+    EXPECT_EQ(state.rows.first, 0);
+    EXPECT_EQ(state.rows.shown, 9);
+    // The wheel moves a row at a time, never past the ends.
+    frame(state, profiles, language, chosen, {wheel(-1), wheel(-1)});
+    EXPECT_EQ(state.rows.first, 2);
+    frame(state, profiles, language, chosen, {wheel(-1), wheel(-1), wheel(-1), wheel(-1), wheel(-1)});
+    EXPECT_EQ(state.rows.first, 6);
+    frame(state, profiles, language, chosen, {wheel(1)});
+    EXPECT_EQ(state.rows.first, 5);
+    // The rows shown are the ones clicked: the first row on screen is p5.
+    EXPECT_TRUE(frame(state, profiles, language, chosen, clickAt(200, 50)));
+    EXPECT_EQ(chosen, "p5");
+
+    // The arrows below the rows: up while rows hide above, down while rows
+    // hide below.
+    profileScreen arrows;
+    arrows.rows.first = 3;
+    frame(arrows, profiles, language, chosen, clickAt(190, 403));
+    EXPECT_EQ(arrows.rows.first, 2);
+    frame(arrows, profiles, language, chosen, clickAt(250, 403));
+    frame(arrows, profiles, language, chosen, clickAt(250, 403));
+    EXPECT_EQ(arrows.rows.first, 4);
+
+    // Keys: Down to the last profile scrolls it into view; Return plays it.
+    profileScreen keys;
+    std::vector<sf::Event> downs(14, ev::keyDown(sf::Keyboard::Down));
+    EXPECT_FALSE(frame(keys, profiles, language, chosen, downs));
+    EXPECT_EQ(keys.rows.selected, 14);
+    EXPECT_EQ(keys.rows.first, 6);
+    EXPECT_TRUE(frame(keys, profiles, language, chosen, {ev::keyDown(sf::Keyboard::Return)}));
+    EXPECT_EQ(chosen, "p14");
+    // Up past the first row stays on it.
+    std::vector<sf::Event> ups(20, ev::keyDown(sf::Keyboard::Up));
+    frame(keys, profiles, language, chosen, ups);
+    EXPECT_EQ(keys.rows.selected, 0);
+    EXPECT_EQ(keys.rows.first, 0);
+}
+
+TEST_F(ProfileScreen, KeysCreateAndDeleteProfiles)
+{
+    writeFile("sav/gameSav", "ann\n1\nbob\n2\n");
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    profileScreen state;
+    std::string chosen;
+    // Down past the last row marks the button; Return there opens the name entry.
+    {
+        frameScript script([](int n) {
+            if (n == 1)
+                ev::type("cyd\r");
+        }, 10);
+        frame(state, profiles, language, chosen,
+              {ev::keyDown(sf::Keyboard::Down), ev::keyDown(sf::Keyboard::Down), ev::keyDown(sf::Keyboard::Return)});
+    }
+    EXPECT_EQ(bytesOf("sav/gameSav"), "ann\n1\nbob\n2\ncyd\n0\n");
+    // Delete asks about the marked row; Left and Return answer yes.
+    {
+        frameScript script([](int n) {
+            if (n == 1) {
+                ev::push(ev::keyDown(sf::Keyboard::Left));
+                ev::push(ev::keyDown(sf::Keyboard::Return));
+            }
+        }, 10);
+        frame(state, profiles, language, chosen, {ev::keyDown(sf::Keyboard::Up), ev::keyDown(sf::Keyboard::Delete)});
+    }
+    EXPECT_EQ(bytesOf("sav/gameSav"), "ann\n1\ncyd\n0\n");
+    // The Return that answered is not seen by the screen: nothing is played.
+    EXPECT_FALSE(frame(state, profiles, language, chosen));
+    // Escape answers no.
+    {
+        frameScript script([](int n) {
+            if (n == 1)
+                ev::push(ev::keyDown(sf::Keyboard::Escape));
+        }, 10);
+        frame(state, profiles, language, chosen, {ev::keyDown(sf::Keyboard::Delete)});
+        EXPECT_FALSE(frame(state, profiles, language, chosen)) << "the Escape that answered must not quit";
+    }
+    EXPECT_EQ(bytesOf("sav/gameSav"), "ann\n1\ncyd\n0\n");
+}
+
+TEST_F(ProfileScreen, ANameWithoutAVisibleCharacterMakesNoProfile)
+{
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    profileScreen state;
+    std::string chosen;
+    // Nothing, spaces, a no-break and an ideographic space.
+    const std::vector<std::vector<sf::Uint32>> names = {{}, {' ', ' ', ' '}, {0xA0, 0x3000}};
+    for (const auto& codes : names) {
+        frameScript script([&codes](int n) {
+            if (n == 1) {
+                for (sf::Uint32 c : codes)
+                    ev::push(ev::text(c));
+                ev::push(ev::text(13));
+            }
+        }, 10);
+        frame(state, profiles, language, chosen, clickAt(300, 450));
+    }
+    EXPECT_TRUE(profiles.items.empty());
+    EXPECT_EQ(bytesOf("sav/gameSav"), "");
+}
+
+TEST_F(ProfileScreen, ProgressInWordsInTheCurrentLanguage)
+{
+    writeFile("lang/lang_en", "profileLevel\nLevel %1 of %2\nprofileFinished\nFinished\n");
+    writeFile("lang/lang_de", "profileLevel\nLevel %1 von %2\nprofileFinished\nGeschafft\n");
+    traductionLoad("lang/lang_en");
+    EXPECT_EQ(progressWords(0, 18), L"Level 1 of 18");
+    EXPECT_EQ(progressWords(10, 18), L"Level 11 of 18");
+    EXPECT_EQ(progressWords(17, 18), L"Level 18 of 18");
+    EXPECT_EQ(progressWords(18, 18), L"Finished");
+    EXPECT_EQ(progressWords(25, 18), L"Finished");
+    EXPECT_EQ(progressWords(-1, 18), L"Level 1 of 18");
+    EXPECT_EQ(progressWords(3, 0), L"");
+    traductionLoad("lang/lang_de");
+    EXPECT_EQ(progressWords(10, 18), L"Level 11 von 18");
+    EXPECT_EQ(progressWords(18, 18), L"Geschafft");
 }

@@ -4,6 +4,7 @@
 
 #include "content/lang.h"
 #include "platform/gameFolders.h"
+#include "platform/gameWindow.h"
 #include "shell/backgroundMusic.h"
 #include "shell/finishBeat.h"
 #include "shell/frameLoop.h"
@@ -134,7 +135,9 @@ TEST_F(StartSequence, OneLevelIsPlayedAgainAndAgainWithoutProfiles)
         if (n == secondTime)
             ev::push(ev::keyDown(sf::Keyboard::Escape));
     }, 3000);
-    EXPECT_EQ(runGame("lvl/First"), 0);
+    gameOptions oneLevel;
+    oneLevel.onlyLevel = "lvl/First";
+    EXPECT_EQ(runGame(oneLevel), 0);
     EXPECT_EQ(script.displays(), secondTime);
     EXPECT_EQ(bytesOf("sav/gameSav"), "");
 }
@@ -183,4 +186,59 @@ TEST_F(StartSequence, AnInstalledGameKeepsItsProgressAndLanguageInThePlayersFold
     EXPECT_EQ(bytesOf("player/gameSav"), "neo\n1\n");
     EXPECT_EQ(bytesOf("sav/gameSav"), "");
     EXPECT_EQ(bytesOf("sav/language"), "language\n1\n");
+}
+
+TEST_F(StartSequence, ClosingTheWindowOnTheSplashOrInTheIntroEndsTheGame)
+{
+    {
+        frameScript script([](int n) {
+            if (n == 3)
+                ev::push(ev::closed());
+        }, 3000);
+        EXPECT_EQ(runGame(), 0);
+        EXPECT_EQ(script.displays(), 3);
+    }
+    reopenHeadlessScreen();
+    {
+        // A new profile: the intro comes, and is closed in its fifth frame.
+        const int p = profileScreenStart;
+        frameScript script([](int n) {
+            if (n < splashFrames)
+                pressAKey();
+            else if (n == p)
+                ev::clickAt(300, 450);
+            else if (n == p + 1)
+                ev::type("neo\r");
+            else if (n == p + 3)
+                ev::clickAt(200, 50);
+            else if (n == p + 8)
+                ev::push(ev::closed());
+        }, 3000);
+        EXPECT_EQ(runGame(), 0);
+        EXPECT_EQ(script.displays(), p + 8);
+        EXPECT_EQ(bytesOf("sav/gameSav"), "neo\n0\n");
+    }
+    reopenHeadlessScreen();
+}
+
+TEST_F(StartSequence, FullscreenComesFromTheSettingsAndF11IsRemembered)
+{
+    writeFile("sav/settings", "# the player's\nfullscreen yes\nvolume.music 80\n");
+    sf::Event f11;
+    f11.type = sf::Event::KeyPressed;
+    f11.key = sf::Event::KeyEvent{sf::Keyboard::F11, false, false, false, false};
+    bool startedFullscreen = false;
+    frameScript script([&](int n) {
+        if (n == 1)
+            startedFullscreen = screen.fullscreen();
+        if (n == 2)
+            ev::push(f11);
+        if (n == 4)
+            ev::push(ev::closed());
+    }, 3000);
+    EXPECT_EQ(runGame(), 0);
+    EXPECT_TRUE(startedFullscreen);
+    EXPECT_FALSE(screen.fullscreen());
+    EXPECT_EQ(bytesOf("sav/settings"), "# the player's\nfullscreen no\nvolume.music 80\n");
+    reopenHeadlessScreen();
 }

@@ -42,6 +42,10 @@ std::vector<gameTextKey> makeKeys()
     addRange(keys, "arbret", 101, 105, textPlace::textPanel);
     addRange(keys, "arbret", 111, 112, textPlace::textPanel);
     addRange(keys, "instruction", 1, 8, textPlace::textPanel);
+    keys.push_back({"profileLevel", textPlace::rowProgress});
+    keys.push_back({"profileFinished", textPlace::rowProgress});
+    keys.push_back({"paused", textPlace::pauseLine});
+    keys.push_back({"back", textPlace::menuButton});
     return keys;
 }
 

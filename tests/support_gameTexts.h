@@ -16,6 +16,8 @@ enum class textPlace {
     endPanel,    // one line of the end panel
     textPanel,   // one line of an in-level text panel
     saveWarning, // the profile screen's warning that progress cannot be saved
+    rowProgress, // a profile's progress, small, at the right end of its row ("%1 of %2" filled in)
+    pauseLine,   // the line over a paused level
 };
 
 struct gameTextKey {

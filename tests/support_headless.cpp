@@ -21,6 +21,12 @@ void useHeadlessScreen()
     openGameWindow(sf::Style::Close);
 }
 
+void reopenHeadlessScreen()
+{
+    useHeadlessScreen();
+    screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Close, sf::ContextSettings(24, 8, 0));
+}
+
 std::string fixture(const std::string& name)
 {
     return std::string(PELLOMIR_FIXTURES) + "/" + name;

@@ -8,6 +8,10 @@
 // Switches the global window to the headless backend (once per process).
 void useHeadlessScreen();
 
+// Opens the headless window again: a close request, held keys and waiting
+// events are forgotten (a close request otherwise stays for the process).
+void reopenHeadlessScreen();
+
 // Path of a file under tests/fixtures.
 std::string fixture(const std::string& name);
 

@@ -70,25 +70,29 @@ TEST(TextPopup, PressesInTheFirstTenFramesAreLost)
 
 TEST(TextPopup, OnlySpaceOrAMousePressTurnsAPage)
 {
-    int closedLeft = 0;
     EXPECT_EQ(showPanel(0,
                         [](int display) {
                             screen.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Return));
                             screen.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Escape));
                             screen.pushEvent(keyEvent(sf::Event::KeyReleased, sf::Keyboard::Space));
-                            sf::Event closed{};
-                            closed.type = sf::Event::Closed;
-                            screen.pushEvent(closed);
                             if (display == 30)
                                 screen.pushEvent(ev::press());
                         }),
               30);
-    // The close request was swallowed with the rest: nothing waits for the level.
-    sf::Event event;
-    while (screen.pollEvent(event))
-        if (event.type == sf::Event::Closed)
-            ++closedLeft;
-    EXPECT_EQ(closedLeft, 0);
+}
+
+TEST(TextPopup, ClosingTheWindowEndsThePanelAndTheRequestStays)
+{
+    sf::Event closed{};
+    closed.type = sf::Event::Closed;
+    EXPECT_EQ(showPanel(2,
+                        [&closed](int display) {
+                            if (display == 3)
+                                screen.pushEvent(closed);
+                        }),
+              3);
+    EXPECT_TRUE(screen.closeRequested()) << "the level under the panel must quit too";
+    reopenHeadlessScreen();
 }
 
 TEST(TextPopup, ThePadsFirstButtonTurnsAPage)

@@ -68,6 +68,37 @@ std::wstring decodeUtf8(const std::string& bytes)
     return out;
 }
 
+void appendUtf8(std::string& bytes, char32_t code)
+{
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return;
+    if (code < 0x80) {
+        bytes += char(code);
+    } else if (code < 0x800) {
+        bytes += char(0xC0 | (code >> 6));
+        bytes += char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        bytes += char(0xE0 | (code >> 12));
+        bytes += char(0x80 | ((code >> 6) & 0x3F));
+        bytes += char(0x80 | (code & 0x3F));
+    } else {
+        bytes += char(0xF0 | (code >> 18));
+        bytes += char(0x80 | ((code >> 12) & 0x3F));
+        bytes += char(0x80 | ((code >> 6) & 0x3F));
+        bytes += char(0x80 | (code & 0x3F));
+    }
+}
+
+std::wstring fillIn(std::wstring text, const std::vector<std::wstring>& words)
+{
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::wstring mark = L"%" + std::to_wstring(i + 1);
+        for (std::size_t at = text.find(mark); at != std::wstring::npos; at = text.find(mark, at + words[i].size()))
+            text.replace(at, mark.size(), words[i]);
+    }
+    return text;
+}
+
 void traductionLoad(const std::string& path)
 {
     std::ifstream file(path.c_str(), std::ios::binary);

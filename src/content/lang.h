@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 extern std::map<std::wstring, std::wstring> textMap;
 
@@ -18,6 +19,12 @@ void traductionLoad(const std::string& path);
 
 // Decodes UTF-8 bytes to code points, one U+FFFD per invalid byte.
 std::wstring decodeUtf8(const std::string& bytes);
+// Appends the UTF-8 bytes of one code point (nothing for one past U+10FFFF
+// or a surrogate).
+void appendUtf8(std::string& bytes, char32_t code);
+
+// A text of the table with "%1", "%2" ... replaced by the given words.
+std::wstring fillIn(std::wstring text, const std::vector<std::wstring>& words);
 
 // Loads the translation file of a language value: 0 French, 1 English,
 // 2 German. Any other value (-1 for a missing entry) loads English.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class frozenFrame;
 class gameWindow;
 
 class textpopup {
@@ -20,8 +21,10 @@ public:
     sf::Sprite icon; // img_decorSpace: press Space
 
     explicit textpopup(int id);
-    // Drawn by the renderer: shows the panel and returns once its last page
-    // has been dismissed.
+    // Drawn by the renderer: shows the panel over the frame drawn so far and
+    // returns once its last page has been dismissed (or the window is closed).
     void draw(gameWindow& window);
+    // The same over a frame captured earlier.
+    void draw(gameWindow& window, const frozenFrame& backdrop);
     void drawAux(gameWindow& window, int page);
 };

@@ -26,6 +26,8 @@ void accueil()
         bool pressed = false;
         while (screen.pollEvent(event))
             pressed = pressed || screen.anyPress(); // a key, a mouse or a pad button
+        if (screen.closeRequested())
+            return;
 
         // The picture covers the window; the black below only shows when it is missing.
         screen.clear(sf::Color::Black);

@@ -51,7 +51,41 @@ void discardPendingEvents()
     }
 }
 
+bool isSpace(char32_t c)
+{
+    return c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F ||
+           c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+
+// Drops the last character of a UTF-8 name: its lead byte and what follows.
+void dropLastCharacter(std::string& name)
+{
+    while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80)
+        name.pop_back();
+    if (!name.empty())
+        name.pop_back();
+}
+
 } // namespace
+
+bool isNameCharacter(sf::Uint32 c)
+{
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+        return false;
+    // Line and paragraph separators would break the name's line on screen;
+    // surrogates and values past U+10FFFF are no characters at all.
+    if (c == 0x2028 || c == 0x2029 || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        return false;
+    return true;
+}
+
+bool hasVisibleCharacter(const std::string& utf8Name)
+{
+    for (wchar_t c : decodeUtf8(utf8Name))
+        if (!isSpace(char32_t(c)) && isNameCharacter(sf::Uint32(c)))
+            return true;
+    return false;
+}
 
 void popup(const std::wstring& message)
 {
@@ -66,11 +100,13 @@ void popup(const std::wstring& message)
         if (screen.pollEvent(event)) {
             bool click = event.type == sf::Event::MouseButtonPressed;
             // A left click, or a press of any key or pad button.
-            if (click ? event.mouseButton.button == sf::Mouse::Left : screen.anyPress())
+            if ((click ? event.mouseButton.button == sf::Mouse::Left : screen.anyPress()) || screen.closeRequested()) {
+                screen.swallowHeldKeys();
                 return;
+            }
             continue;
         }
-        background.drawAt(screen, sf::Vector2f(0.f, 0.f));
+        background.draw(screen);
         screen.draw(veil);
         screen.draw(panel);
         screen.draw(text);
@@ -100,18 +136,34 @@ bool question(const std::wstring& message, const std::wstring& leftAnswer, const
     sf::Clock clock;
     int x = 0, y = 0;
     bool clicked = false;
+    enum { none, leftMarked, rightMarked } marked = none; // by the keyboard
+    auto answer = [](bool result) {
+        screen.swallowHeldKeys();
+        return result;
+    };
     for (;;) {
         sf::Event event;
         if (screen.pollEvent(event)) {
+            if (screen.closeRequested())
+                return answer(false);
             if (event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Left)
                 clicked = true;
             else if (event.type == sf::Event::MouseMoved) {
                 x = event.mouseMove.x;
                 y = event.mouseMove.y;
+                marked = none;
+            } else if (screen.pressed(action::left)) {
+                marked = leftMarked;
+            } else if (screen.pressed(action::right)) {
+                marked = rightMarked;
+            } else if (screen.pressed(action::back)) {
+                return answer(false);
+            } else if (screen.pressed(action::choose) && marked != none) {
+                return answer(marked == leftMarked);
             }
             continue;
         }
-        background.drawAt(screen, sf::Vector2f(0.f, 0.f));
+        background.draw(screen);
         screen.draw(veil);
         screen.draw(panel);
         screen.draw(text);
@@ -132,8 +184,12 @@ bool question(const std::wstring& message, const std::wstring& leftAnswer, const
                 hasCandidate = true;
             }
         }
+        if (marked != none) {
+            left.setFillColor(marked == leftMarked ? sf::Color::Black : grey);
+            right.setFillColor(marked == rightMarked ? sf::Color::Black : grey);
+        }
         if (hasCandidate && clicked)
-            return candidate;
+            return answer(candidate);
 
         screen.display();
         paceFrame(clock, 0.1);
@@ -147,6 +203,7 @@ std::string getName()
     const float widthLimit = 285.f;
 
     sf::Text text = makeText(tr(L"enterYourName"), grey);
+    auto show = [&text](const std::string& name) { text.setString(sf::String::fromUtf8(name.begin(), name.end())); };
     auto centre = [&text]() { text.setPosition(320.f - textSize(text).x / 2, 225.f); };
     centre();
     std::string name;
@@ -161,33 +218,38 @@ std::string getName()
     while (!finished) {
         sf::Event event;
         while (screen.pollEvent(event)) {
+            if (screen.closeRequested() || screen.pressed(action::back)) {
+                screen.swallowHeldKeys();
+                return std::string();
+            }
             if (event.type != sf::Event::TextEntered)
                 continue;
             sf::Uint32 c = event.text.unicode;
             if (c == 8) {
                 if (!name.empty()) {
-                    name.pop_back();
-                    text.setString(name);
+                    dropLastCharacter(name);
+                    show(name);
                 }
             } else if (c == 13) {
                 finished = true;
-            } else if (c >= 32 && c <= 126) {
+            } else if (isNameCharacter(c)) {
                 // Control characters never enter a name: a line feed would
                 // split the save file's name line in two.
                 if (textSize(text).x < widthLimit) {
-                    name += char(c);
-                    text.setString(name);
+                    appendUtf8(name, char32_t(c));
+                    show(name);
                     text.setFillColor(sf::Color::Black);
                 }
             }
             centre();
         }
-        background.drawAt(screen, sf::Vector2f(0.f, 0.f));
+        background.draw(screen);
         screen.draw(veil);
         screen.draw(frame);
         screen.draw(text);
         screen.display();
         paceFrame(clock);
     }
+    screen.swallowHeldKeys();
     return name;
 }

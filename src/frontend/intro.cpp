@@ -60,6 +60,8 @@ void intro()
                 d = 90;
             }
         }
+        if (screen.closeRequested())
+            return;
 
         const float target = float(640 * c);
         springStep(pos, v, target);

@@ -8,18 +8,21 @@
 #include "platform/ressource.h"
 
 #include <cstdlib>
+#include <iterator>
 
 std::string intToString(int value)
 {
     return std::to_string(value);
 }
 
-std::wstring StringToWString(const std::string& text)
+std::wstring progressWords(int finishedLevels, int levelCount)
 {
-    std::wstring wide;
-    for (char c : text)
-        wide.push_back(wchar_t(static_cast<unsigned char>(c)));
-    return wide;
+    if (levelCount <= 0)
+        return std::wstring();
+    if (finishedLevels >= levelCount)
+        return tr(L"profileFinished");
+    int next = finishedLevels < 0 ? 1 : finishedLevels + 1;
+    return fillIn(tr(L"profileLevel"), {std::to_wstring(next), std::to_wstring(levelCount)});
 }
 
 profileScreen::profileScreen()
@@ -34,6 +37,7 @@ profileScreen::profileScreen()
     useGameFont(label);
     label.setFillColor(sf::Color::Black);
     refreshLabel();
+    rows.shown = profileRowsShown;
 }
 
 void profileScreen::refreshLabel()
@@ -44,37 +48,120 @@ void profileScreen::refreshLabel()
 
 namespace {
 
+// The rows: 40 pixels apart from y 30, a box 440 wide.
+constexpr int rowsTop = 30;
+constexpr int rowHeight = 40;
+constexpr int rowWidth = 440;
+// The marker of the keyboard's row and of the language in use.
+const sf::Color markColour(255, 210, 0);
+// Scroll arrows, clickable, side by side between the last row shown and the
+// new-game button (the top edge may hold the save warning).
+constexpr int upArrowLeft = 170, downArrowLeft = 230, arrowWidth = 40;
+constexpr int arrowTop = 393, arrowBottom = 413;
+
 void quitGame()
 {
     std::exit(0);
 }
 
-// Draws the rows; true with the name when one was chosen.
-bool profileRows(profileScreen& s, sauvegarde& profileSave, std::string& chosen)
+// Closing the window inside a dialog ends the program as it does here.
+void quitIfClosed()
 {
-    sf::Text text;
-    useGameFont(text);
-    int j = 30;
-    for (auto it = profileSave.items.begin(); it != profileSave.items.end(); ++it, j += 40) {
+    if (screen.closeRequested())
+        quitGame();
+}
+
+bool onNewGameButton(const profileScreen& s)
+{
+    return 417 <= s.y && s.y <= 479 && 171 <= s.x && s.x <= 469;
+}
+
+bool onArrow(const profileScreen& s, int left)
+{
+    return left <= s.x && s.x <= left + arrowWidth && arrowTop <= s.y && s.y <= arrowBottom;
+}
+
+void drawArrow(int left, float tipY, float baseY)
+{
+    sf::ConvexShape arrow(3);
+    arrow.setPoint(0, sf::Vector2f(float(left) + arrowWidth / 2.f, tipY));
+    arrow.setPoint(1, sf::Vector2f(float(left + 6), baseY));
+    arrow.setPoint(2, sf::Vector2f(float(left + arrowWidth - 6), baseY));
+    arrow.setFillColor(sf::Color::White);
+    arrow.setOutlineThickness(2.f);
+    arrow.setOutlineColor(sf::Color::Black);
+    screen.draw(arrow);
+}
+
+// The arrows show where more rows are, and scroll by one row when clicked.
+void scrollArrows(profileScreen& s)
+{
+    scrollList& list = s.rows;
+    if (list.first > 0) {
+        drawArrow(upArrowLeft, float(arrowTop + 2), float(arrowBottom - 2));
+        if (s.clicked && onArrow(s, upArrowLeft))
+            scrollBy(list, -1);
+    }
+    if (list.first + list.shown < list.count) {
+        drawArrow(downArrowLeft, float(arrowBottom - 2), float(arrowTop + 2));
+        if (s.clicked && onArrow(s, downArrowLeft))
+            scrollBy(list, 1);
+    }
+}
+
+void drawShadowed(sf::Text& text, float x, float y)
+{
+    text.setFillColor(sf::Color::Black);
+    text.setPosition(x, y);
+    screen.draw(text);
+    text.setFillColor(sf::Color::White);
+    text.setPosition(x - 2, y - 2);
+    screen.draw(text);
+}
+
+bool askToDelete(sauvegarde& profileSave, const std::string& name)
+{
+    std::wstring message = tr(L"confirmDelete1") + L"\n" + tr(L"confirmDelete2") + L"\n" + tr(L"confirmDelete3") +
+                           decodeUtf8(name);
+    bool yes = question(message, tr(L"yes"), tr(L"no"));
+    quitIfClosed();
+    if (yes)
+        profileSave.deleteProfile(name);
+    return yes;
+}
+
+// Draws the rows shown; true with the name when one was chosen.
+bool profileRows(profileScreen& s, sauvegarde& profileSave, bool deleteMarked, std::string& chosen)
+{
+    scrollList& list = s.rows;
+    if (list.first >= int(profileSave.items.size()))
+        return false;
+    sf::Text name, progress;
+    useGameFont(name);
+    useGameFont(progress);
+    progress.setCharacterSize(16); // small beside a name of up to 285 pixels
+    // A click on the button or an arrow is theirs, whatever row lies near.
+    bool clickForRows = s.clicked && !onNewGameButton(s);
+    auto it = std::next(profileSave.items.begin(), list.first);
+    for (int index = list.first; it != profileSave.items.end() && index < list.first + list.shown;
+         ++it, ++index) {
+        const int j = rowsTop + rowHeight * (index - list.first);
         // The row whose middle is under the pointer moves least.
         int B = std::abs((s.y - 20) - j);
         B = B < 5 ? 5 : B > 40 ? 40 : B;
 
-        sf::RectangleShape box(sf::Vector2f(370.f, 40.f));
+        sf::RectangleShape box{sf::Vector2f(float(rowWidth), float(rowHeight))};
         box.setPosition(float(30 + B), float(j));
         box.setFillColor(sf::Color(sf::Uint8(B + 50), sf::Uint8(2 * B + 100), sf::Uint8(2 * B + 150),
                                    sf::Uint8(255 - 4 * B)));
         box.setOutlineThickness(3.f);
-        box.setOutlineColor(sf::Color::Black);
+        box.setOutlineColor(index == list.selected ? markColour : sf::Color::Black);
         screen.draw(box);
 
-        text.setString(StringToWString(it->name) + L"  /  " + StringToWString(intToString(it->value)));
-        text.setFillColor(sf::Color::Black);
-        text.setPosition(float(40 + B), float(j));
-        screen.draw(text);
-        text.setFillColor(sf::Color::White);
-        text.setPosition(float(38 + B), float(j - 2));
-        screen.draw(text);
+        name.setString(decodeUtf8(it->name));
+        drawShadowed(name, float(40 + B), float(j));
+        progress.setString(progressWords(it->value, s.levelCount));
+        drawShadowed(progress, float(30 + B + rowWidth - 10) - textSize(progress).x, float(j + 14));
 
         // The delete icon lights up as the pointer nears the row's left end.
         double D = 8000.0 / double(std::abs(s.y - j - 10) + std::abs(s.x));
@@ -83,36 +170,41 @@ bool profileRows(profileScreen& s, sauvegarde& profileSave, std::string& chosen)
         s.deleteIcon.setPosition(1.f, float(j));
         screen.draw(s.deleteIcon);
 
-        if (!s.clicked || !(j < s.y && s.y <= j + 39))
+        if (deleteMarked && index == list.selected) {
+            if (askToDelete(profileSave, it->name))
+                return false;
             continue;
-        if (B + 30 < s.x && s.x <= B + 399) {
+        }
+        if (!clickForRows || !(j < s.y && s.y <= j + rowHeight - 1))
+            continue;
+        if (B + 30 < s.x && s.x <= B + 30 + rowWidth - 1) {
             chosen = it->name;
             return true;
         }
-        if (0 <= s.x && s.x <= 24 && s.y <= j + 24) {
-            std::wstring message = tr(L"confirmDelete1") + L"\n" + tr(L"confirmDelete2") + L"\n" +
-                                   tr(L"confirmDelete3") + StringToWString(it->name);
-            if (question(message, tr(L"yes"), tr(L"no"))) {
-                profileSave.deleteProfile(it->name);
-                break;
-            }
-        }
+        if (0 <= s.x && s.x <= 24 && s.y <= j + 24 && askToDelete(profileSave, it->name))
+            return false;
     }
     return false;
 }
 
-void newGameButton(profileScreen& s, sauvegarde& profileSave)
+void newGameButton(profileScreen& s, sauvegarde& profileSave, bool createMarked)
 {
-    bool hovered = 417 <= s.y && s.y <= 479 && 171 <= s.x && s.x <= 469;
-    s.newGameButton.setColor(hovered ? sf::Color::White : sf::Color(200, 200, 200));
-    if (hovered && s.clicked) {
+    bool hovered = onNewGameButton(s);
+    bool marked = s.rows.selected == s.rows.count;
+    s.newGameButton.setColor(hovered || marked ? sf::Color::White : sf::Color(200, 200, 200));
+    if ((hovered && s.clicked) || createMarked) {
         screen.draw(s.newGameButton);
         screen.draw(s.label);
         std::string name = getName();
-        if (profileSave.existProfile(name))
+        quitIfClosed();
+        // A name must show: an empty or blank one makes no profile.
+        if (!hasVisibleCharacter(name)) {
+        } else if (profileSave.existProfile(name)) {
             popup(tr(L"profileExistAlready"));
-        else
+            quitIfClosed();
+        } else {
             profileSave.newProfile(name);
+        }
     }
     screen.draw(s.newGameButton);
     screen.draw(s.label);
@@ -121,6 +213,10 @@ void newGameButton(profileScreen& s, sauvegarde& profileSave)
 void languageFlags(profileScreen& s, sauvegarde& languageSave)
 {
     sf::RectangleShape blackLayer(sf::Vector2f(640.f, 480.f));
+    sf::RectangleShape marker(sf::Vector2f(128.f, 64.f));
+    marker.setFillColor(sf::Color::Transparent);
+    marker.setOutlineThickness(3.f);
+    marker.setOutlineColor(markColour);
     for (int i = 0; i < 3; ++i) {
         const int t = 100 * i;
         bool hovered = 512 <= s.x && s.x <= 640 && t < s.y && s.y <= t + 64;
@@ -143,6 +239,10 @@ void languageFlags(profileScreen& s, sauvegarde& languageSave)
         }
         s.flags[i].setPosition(float(fx), float(t));
         screen.draw(s.flags[i]);
+        if (languageSave.getLevel("language") == i) {
+            marker.setPosition(float(fx), float(t));
+            screen.draw(marker);
+        }
 
         if (screen.isDown(action::quit))
             quitGame();
@@ -177,16 +277,40 @@ void saveWarning(const sauvegarde& profileSave, const sauvegarde& languageSave)
 
 bool profileScreenFrame(profileScreen& s, sauvegarde& profileSave, sauvegarde& languageSave, std::string& chosen)
 {
+    scrollList& list = s.rows;
+    setRowCount(list, int(profileSave.items.size()));
     s.clicked = false;
+    bool play = false, erase = false, create = false;
     sf::Event event;
     while (screen.pollEvent(event)) {
-        if (event.type == sf::Event::Closed)
+        if (event.type == sf::Event::Closed) {
             quitGame();
-        else if (event.type == sf::Event::MouseMoved) {
+        } else if (event.type == sf::Event::MouseMoved) {
             s.x = event.mouseMove.x;
             s.y = event.mouseMove.y;
-        } else if (event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Left)
+            int row = rowAt(list, s.y, rowsTop, rowHeight);
+            if (row >= 0)
+                list.selected = row;
+            else if (onNewGameButton(s))
+                list.selected = list.count;
+        } else if (event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Left) {
             s.clicked = true;
+        } else if (event.type == sf::Event::MouseWheelScrolled &&
+                   event.mouseWheelScroll.wheel == sf::Mouse::VerticalWheel) {
+            scrollBy(list, event.mouseWheelScroll.delta > 0 ? -1 : event.mouseWheelScroll.delta < 0 ? 1 : 0);
+        } else if (screen.pressed(action::menuUp)) {
+            selectRow(list, list.selected - 1);
+        } else if (screen.pressed(action::menuDown)) {
+            selectRow(list, list.selected + 1);
+        } else if (screen.pressed(action::choose)) {
+            (list.selected < list.count ? play : create) = true;
+        } else if (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Delete) {
+            erase = list.selected < list.count;
+        }
+    }
+    if (play) {
+        chosen = std::next(profileSave.items.begin(), list.selected)->name;
+        return true;
     }
 
     screen.clear(sf::Color::White);
@@ -196,9 +320,12 @@ bool profileScreenFrame(profileScreen& s, sauvegarde& profileSave, sauvegarde& l
             screen.draw(s.tile);
         }
 
-    if (profileRows(s, profileSave, chosen))
+    if (profileRows(s, profileSave, erase, chosen))
         return true;
-    newGameButton(s, profileSave);
+    setRowCount(list, int(profileSave.items.size()));
+    scrollArrows(s);
+    newGameButton(s, profileSave, create);
+    setRowCount(list, int(profileSave.items.size()));
     saveWarning(profileSave, languageSave);
     languageFlags(s, languageSave);
 
@@ -207,9 +334,10 @@ bool profileScreenFrame(profileScreen& s, sauvegarde& profileSave, sauvegarde& l
     return false;
 }
 
-std::string mainScreen(sauvegarde& profileSave, sauvegarde& languageSave)
+std::string mainScreen(sauvegarde& profileSave, sauvegarde& languageSave, int levelCount)
 {
     profileScreen state;
+    state.levelCount = levelCount;
     std::string chosen;
     while (!profileScreenFrame(state, profileSave, languageSave, chosen)) {
     }

@@ -1,9 +1,13 @@
 #pragma once
 // The profile screen: the rows of the player profiles with their progress, a
 // button to start a new profile, delete icons, and three flags that switch the
-// language. Driven by the mouse; Escape and closing the window end the program.
+// language. Driven by the mouse or the keys (Up and Down mark a row, Return
+// plays it or opens the name entry on the button, Delete asks to delete it);
+// the rows scroll by the mouse wheel or the arrows above and below them.
+// Escape and closing the window end the program.
 
 #include "frontend/sauvegarde.h"
+#include "frontend/scrollList.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -11,10 +15,12 @@
 
 // What the screen keeps from one frame to the next.
 struct profileScreen {
-    int x = 0, y = 0;       // pointer, window pixels
+    int x = 0, y = 0;       // pointer, picture pixels
     bool clicked = false;   // a left press came during this frame
     int fade = 255;         // opacity of the black layer the screen comes out of
     int flagX[3] = {640, 640, 640}; // the flags slide in from the right edge
+    int levelCount = 0;     // levels of the level list, for the progress words
+    scrollList rows;        // which rows show; the marked one (rows.count: the button)
     sf::Sprite flags[3];    // French, English, German: language values 0, 1, 2
     sf::Sprite deleteIcon;
     sf::Sprite newGameButton;
@@ -27,9 +33,12 @@ struct profileScreen {
     void refreshLabel();
 };
 
+// Rows shown at a time: they stop above the new-game button.
+constexpr int profileRowsShown = 9;
+
 // Runs one frame of the screen. Returns true, with the name in chosen, when a
-// profile row was clicked (that frame is not displayed). Ends the program on
-// a close request or while Escape is held.
+// profile row was clicked or Return pressed on it (that frame is not
+// displayed). Ends the program on a close request or while Escape is held.
 bool profileScreenFrame(profileScreen& state, sauvegarde& profileSave, sauvegarde& languageSave, std::string& chosen);
 
 // While a save cannot be written, a warning runs along the top of the screen,
@@ -38,10 +47,13 @@ bool profileScreenFrame(profileScreen& state, sauvegarde& profileSave, sauvegard
 constexpr float saveWarningScale = 0.6f;
 constexpr float saveWarningWidth = 496.f;
 
-// Runs the screen until a profile is chosen and returns its name.
-std::string mainScreen(sauvegarde& profileSave, sauvegarde& languageSave);
+// Runs the screen until a profile is chosen and returns its name. levelCount
+// is the length of the level list, for the progress shown on each row.
+std::string mainScreen(sauvegarde& profileSave, sauvegarde& languageSave, int levelCount = 0);
+
+// The progress of a profile in words: "Level 11 of 18", or "Finished" once
+// every level is done (as the current language says it).
+std::wstring progressWords(int finishedLevels, int levelCount);
 
 // Decimal digits of the value, with a minus sign when negative.
 std::string intToString(int value);
-// One code point per byte.
-std::wstring StringToWString(const std::string& text);

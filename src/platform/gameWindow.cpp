@@ -1,5 +1,7 @@
 #include "platform/gameWindow.h"
 
+#include "platform/letterbox.h"
+
 #include <fstream>
 
 gameWindow screen;
@@ -19,31 +21,50 @@ void showIcon(sf::RenderWindow& window)
 
 } // namespace
 
-void frozenFrame::drawAt(gameWindow& window, sf::Vector2f topLeft) const
+void frozenFrame::draw(gameWindow& window) const
 {
-    if (!m_texture)
+    if (!m_texture || m_area.width <= 0 || m_area.height <= 0)
         return;
-    sf::Sprite sprite(*m_texture);
-    sprite.setPosition(topLeft);
+    const sf::View& view = window.getView();
+    sf::Sprite sprite(*m_texture, m_area);
+    sprite.setPosition(view.getCenter() - view.getSize() / 2.f);
+    sprite.setScale(view.getSize().x / float(m_area.width), view.getSize().y / float(m_area.height));
     window.draw(sprite);
 }
 
 void gameWindow::create(sf::VideoMode mode, const std::string& title, sf::Uint32 style,
                         const sf::ContextSettings& settings)
 {
+    m_mode = mode;
+    m_title = title;
+    m_style = style;
+    m_settings = settings;
     m_size = sf::Vector2u(mode.width, mode.height);
     m_defaultView = sf::View(sf::FloatRect(0.f, 0.f, float(mode.width), float(mode.height)));
     m_view = m_defaultView;
     m_input.releaseAll();
+    for (bool& key : m_swallowed)
+        key = false;
     m_queue.clear();
+    m_closeRequested = false;
+    m_focused = true;
+    openReal();
+}
+
+void gameWindow::openReal()
+{
     if (m_headless)
         return;
     if (!m_window)
         m_window = std::make_unique<sf::RenderWindow>();
-    m_window->create(mode, title, style, settings);
+    if (m_fullscreen)
+        m_window->create(sf::VideoMode::getDesktopMode(), m_title, sf::Style::Fullscreen, m_settings);
+    else
+        m_window->create(m_mode, m_title, m_style, m_settings);
     m_window->setKeyRepeatEnabled(true);
     m_gathered.setView(m_view);
     showIcon(*m_window);
+    applyView();
     // A new window reports pads plugged in before it only by their state.
     sf::Joystick::update();
     for (unsigned id = 0; id < sf::Joystick::Count; ++id)
@@ -51,18 +72,89 @@ void gameWindow::create(sf::VideoMode mode, const std::string& title, sf::Uint32
             m_input.padPresent(id);
 }
 
+void gameWindow::setFullscreen(bool on)
+{
+    if (on == m_fullscreen)
+        return;
+    m_fullscreen = on;
+    // Keys held now will not send their release to the new window.
+    m_input.releaseAll();
+    if (m_window && m_window->isOpen())
+        openReal();
+}
+
 bool gameWindow::isOpen() const
 {
     return m_headless || (m_window && m_window->isOpen());
 }
 
-bool gameWindow::pollEvent(sf::Event& event)
+void gameWindow::applyView()
 {
-    m_input.eventsComing();
+    if (!m_window)
+        return;
+    sf::Vector2u size = m_window->getSize();
+    sf::IntRect shown = letterbox(size, sf::Vector2u(m_mode.width, m_mode.height));
+    sf::View view = m_view;
+    if (size.x > 0 && size.y > 0)
+        view.setViewport(sf::FloatRect(float(shown.left) / size.x, float(shown.top) / size.y,
+                                       float(shown.width) / size.x, float(shown.height) / size.y));
+    m_window->setView(view);
+}
+
+void gameWindow::track(sf::Event& event)
+{
+    const sf::Vector2u picture(m_mode.width, m_mode.height);
+    switch (event.type) {
+    case sf::Event::KeyReleased:
+        if (event.key.code >= 0 && event.key.code < sf::Keyboard::KeyCount)
+            m_swallowed[event.key.code] = false;
+        break;
+    case sf::Event::LostFocus:
+        m_focused = false;
+        for (bool& key : m_swallowed)
+            key = false;
+        break;
+    case sf::Event::GainedFocus:
+        m_focused = true;
+        break;
+    case sf::Event::Closed:
+        m_closeRequested = true;
+        break;
+    case sf::Event::Resized:
+        m_size = sf::Vector2u(event.size.width, event.size.height);
+        applyView();
+        break;
+    case sf::Event::MouseMoved: {
+        sf::Vector2i p = windowToPicture(sf::Vector2i(event.mouseMove.x, event.mouseMove.y), getSize(), picture);
+        event.mouseMove.x = p.x;
+        event.mouseMove.y = p.y;
+        break;
+    }
+    case sf::Event::MouseButtonPressed:
+    case sf::Event::MouseButtonReleased: {
+        sf::Vector2i p =
+            windowToPicture(sf::Vector2i(event.mouseButton.x, event.mouseButton.y), getSize(), picture);
+        event.mouseButton.x = p.x;
+        event.mouseButton.y = p.y;
+        break;
+    }
+    case sf::Event::MouseWheelScrolled: {
+        sf::Vector2i p =
+            windowToPicture(sf::Vector2i(event.mouseWheelScroll.x, event.mouseWheelScroll.y), getSize(), picture);
+        event.mouseWheelScroll.x = p.x;
+        event.mouseWheelScroll.y = p.y;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool gameWindow::take(sf::Event& event)
+{
     if (!m_queue.empty()) {
         event = m_queue.front();
         m_queue.pop_front();
-        m_input.take(event);
         return true;
     }
     if (m_window && m_scriptedInput) {
@@ -71,11 +163,59 @@ bool gameWindow::pollEvent(sf::Event& event)
         }
         return false;
     }
-    if (m_window && m_window->pollEvent(event)) {
+    return m_window && m_window->pollEvent(event);
+}
+
+bool gameWindow::pollEvent(sf::Event& event)
+{
+    m_input.eventsComing();
+    while (take(event)) {
+        bool keyPress = event.type == sf::Event::KeyPressed && event.key.code >= 0 &&
+                        event.key.code < sf::Keyboard::KeyCount;
+        if (keyPress && event.key.code == sf::Keyboard::F11) {
+            setFullscreen(!m_fullscreen);
+            if (onFullscreenSwitched)
+                onFullscreenSwitched(m_fullscreen);
+            continue;
+        }
+        // A swallowed key's repeats never reach a screen.
+        if (keyPress && m_swallowed[event.key.code])
+            continue;
+        track(event);
         m_input.take(event);
         return true;
     }
     return false;
+}
+
+bool gameWindow::pauseComing()
+{
+    if (m_window && !m_scriptedInput) {
+        sf::Event event;
+        while (m_window->pollEvent(event))
+            m_queue.push_back(event);
+    }
+    for (const sf::Event& event : m_queue) {
+        if (event.type == sf::Event::LostFocus)
+            return true;
+        if (event.type == sf::Event::KeyPressed && event.key.code >= 0 && event.key.code < sf::Keyboard::KeyCount &&
+            m_input.settings().isBound(action::pause, keyInput(event.key.code)))
+            return true;
+    }
+    return false;
+}
+
+bool gameWindow::isKeyDown(sf::Keyboard::Key key) const
+{
+    return m_input.isKeyDown(key) && !(key >= 0 && key < sf::Keyboard::KeyCount && m_swallowed[key]);
+}
+
+void gameWindow::swallowHeldKeys()
+{
+    for (int k = 0; k < sf::Keyboard::KeyCount; ++k)
+        if (m_input.isKeyDown(sf::Keyboard::Key(k)))
+            m_swallowed[k] = true;
+    m_input.holdUntilReleased();
 }
 
 void gameWindow::pushEvent(const sf::Event& event)
@@ -158,8 +298,30 @@ void gameWindow::display()
     m_lastFrame = m_frame;
     m_frame = frameCounts();
     m_runOpen = false;
-    if (m_window)
+    if (m_window) {
+        // The bars beside the picture are black whatever was drawn there.
+        sf::Vector2u size = m_window->getSize();
+        sf::IntRect shown = letterbox(size, sf::Vector2u(m_mode.width, m_mode.height));
+        if (shown.width < int(size.x) || shown.height < int(size.y)) {
+            m_window->setView(sf::View(sf::FloatRect(0.f, 0.f, float(size.x), float(size.y))));
+            sf::RectangleShape bar;
+            bar.setFillColor(sf::Color::Black);
+            const sf::FloatRect bars[4] = {
+                {0.f, 0.f, float(shown.left), float(size.y)},
+                {float(shown.left + shown.width), 0.f, float(int(size.x) - shown.left - shown.width), float(size.y)},
+                {0.f, 0.f, float(size.x), float(shown.top)},
+                {0.f, float(shown.top + shown.height), float(size.x), float(int(size.y) - shown.top - shown.height)},
+            };
+            for (const sf::FloatRect& r : bars)
+                if (r.width > 0 && r.height > 0) {
+                    bar.setPosition(r.left, r.top);
+                    bar.setSize(sf::Vector2f(r.width, r.height));
+                    m_window->draw(bar);
+                }
+            applyView();
+        }
         m_window->display();
+    }
     if (onDisplay)
         onDisplay();
 }
@@ -170,12 +332,11 @@ void gameWindow::setView(const sf::View& view)
     if (view.getCenter() != m_view.getCenter() || view.getSize() != m_view.getSize() ||
         view.getRotation() != m_view.getRotation() || view.getViewport() != m_view.getViewport())
         m_runOpen = false;
-    if (m_window) {
+    if (m_window)
         flush();
-        m_window->setView(view);
-        m_gathered.setView(view);
-    }
     m_view = view;
+    applyView();
+    m_gathered.setView(view);
 }
 
 const sf::View& gameWindow::getView() const
@@ -200,8 +361,10 @@ frozenFrame gameWindow::capture()
         flush();
         frame.m_texture = std::make_unique<sf::Texture>();
         sf::Vector2u size = m_window->getSize();
-        if (frame.m_texture->create(size.x, size.y))
+        if (frame.m_texture->create(size.x, size.y)) {
             frame.m_texture->update(*m_window);
+            frame.m_area = letterbox(size, sf::Vector2u(m_mode.width, m_mode.height));
+        }
     }
     return frame;
 }

@@ -17,16 +17,22 @@
 #include <memory>
 #include <string>
 
-// A frozen copy of what has been drawn so far (the backdrop of dialogs and
-// text panels). Under the headless backend it holds nothing and draws nothing.
+// A frozen copy of what has been drawn so far (the backdrop of dialogs, text
+// panels and the pause). Under the headless backend it holds nothing and
+// draws nothing.
 class frozenFrame {
 public:
-    void drawAt(class gameWindow& window, sf::Vector2f topLeft) const;
+    // Draws the picture over the whole of the window's current view, scaled
+    // from the size it was captured at, so it fits after a resize too.
+    void draw(class gameWindow& window) const;
     const sf::Texture* texture() const { return m_texture.get(); }
+    // The part of the texture that holds the picture (the window without its bars).
+    sf::IntRect area() const { return m_area; }
 
 private:
     friend class gameWindow;
     std::unique_ptr<sf::Texture> m_texture;
+    sf::IntRect m_area;
 };
 
 class gameWindow {
@@ -40,13 +46,24 @@ public:
     // events count and the run plays exactly as it does headless.
     void useScriptedInput() { m_scriptedInput = true; }
 
-    // Opens (or re-opens) the window. Under the headless backend only the size
-    // and the default view are remembered.
+    // Opens (or re-opens) the window. The game always draws a picture of the
+    // mode's size; in fullscreen the window takes the desktop's resolution
+    // instead. Under the headless backend only the sizes and the default view
+    // are remembered.
     void create(sf::VideoMode mode, const std::string& title, sf::Uint32 style,
                 const sf::ContextSettings& settings);
     bool isOpen() const;
 
+    // Fullscreen at the desktop's resolution, or the window of the asked size.
+    // Re-opens an open window; F11 on any screen switches it too.
+    void setFullscreen(bool on);
+    bool fullscreen() const { return m_fullscreen; }
+    // Called after F11 switched fullscreen on or off (the choice is kept).
+    std::function<void(bool)> onFullscreenSwitched;
+
     // Takes the next event, if any, and updates the key and pad state from it.
+    // Mouse positions come in picture pixels, as if the window had its own
+    // size; F11 is handled here and never returned.
     bool pollEvent(sf::Event& event);
     // A bound key or pad input is down, or was pressed since the state was
     // last read before the latest events.
@@ -56,14 +73,29 @@ public:
     // The event last taken by pollEvent pressed a key, a mouse button or a pad button.
     bool anyPress() const { return m_input.anyPress(); }
     // The key itself, whatever it is bound to.
-    bool isKeyDown(sf::Keyboard::Key key) const { return m_input.isKeyDown(key); }
+    bool isKeyDown(sf::Keyboard::Key key) const;
     // A level starts: what is held now counts only after its release.
     void holdUntilReleased() { m_input.holdUntilReleased(); }
     void setInputSettings(const inputSettings& settings) { m_input.setSettings(settings); }
     const inputState& input() const { return m_input; }
+    // Keys and buttons held now count as released until they are released
+    // and pressed again, and the repeats of held keys are dropped: the key
+    // that closed a dialog is not seen by the screen under it.
+    void swallowHeldKeys();
 
-    // Headless: queues an event, as if the window had received it; pads are
-    // plugged, pressed and moved this way too.
+    // A close request came (the window's close button). It stays set: every
+    // screen and loop that sees it returns, up to the program's end.
+    bool closeRequested() const { return m_closeRequested; }
+    // Whether the window has the keyboard focus, as its events last said.
+    bool hasFocus() const { return m_focused; }
+    // Takes the window's waiting events into the queue without handling them
+    // and tells whether one of them will pause a level (focus lost, or the
+    // pause action pressed), so the frame about to be shown can be kept first.
+    bool pauseComing();
+
+    // Headless: queues an event, as if the window had received it (mouse
+    // positions in window pixels); pads are plugged, pressed and moved this
+    // way too.
     void pushEvent(const sf::Event& event);
     // Headless: called after every display, so a script can feed the events of
     // the next frame (the modal loops of panels and dialogs display too).
@@ -79,10 +111,12 @@ public:
     void display();
 
     // Unlike the old library, the window copies the view: set it again after
-    // changing it.
+    // changing it. Every view is shown at the largest size that keeps the
+    // picture's proportions, centred between black bars.
     void setView(const sf::View& view);
     const sf::View& getView() const;
     const sf::View& getDefaultView() const;
+    // The window's size in pixels.
     sf::Vector2u getSize() const;
 
     frozenFrame capture();
@@ -120,6 +154,12 @@ public:
     void flush();
 
 private:
+    // Updates what the window itself keeps from an event (focus, close,
+    // size) and turns its mouse position into picture pixels.
+    void track(sf::Event& event);
+    void openReal();
+    void applyView();
+    bool take(sf::Event& event);
     // Counts a draw asked for with this picture and blend (texture null for
     // untextured shapes); `known` is false for drawables whose picture is not
     // known here, which always start a run of their own.
@@ -133,9 +173,17 @@ private:
     std::unique_ptr<sf::RenderWindow> m_window;
     std::deque<sf::Event> m_queue;
     inputState m_input;
+    bool m_swallowed[sf::Keyboard::KeyCount] = {};
+    bool m_closeRequested = false;
+    bool m_focused = true;
+    bool m_fullscreen = false;
+    sf::VideoMode m_mode{640, 480, 32}; // the picture's size
+    std::string m_title;
+    sf::Uint32 m_style = sf::Style::Default;
+    sf::ContextSettings m_settings;
     sf::View m_view;
     sf::View m_defaultView;
-    sf::Vector2u m_size{640, 480};
+    sf::Vector2u m_size{640, 480}; // the window's, headless
     frameCounts m_frame;
     frameCounts m_lastFrame;
     // The state of the run the last draw belongs to.

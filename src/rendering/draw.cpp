@@ -80,11 +80,19 @@ void drawHearts(level& scene, const hero& controlled)
 // frame drawn so far, and is gone once read.
 void openTextPanels(level& scene)
 {
+    // Panels opening in the same frame all stand over the scene, not over
+    // each other: the frame is captured once, before the first.
+    frozenFrame backdrop;
+    bool captured = false;
     for (auto panel = scene.textpopups.begin(); panel != scene.textpopups.end();) {
         bool shown = false;
         for (const hero& h : scene.heroes)
             if (isCollision(panel->zone, h.rect)) {
-                panel->draw(screen);
+                if (!captured) {
+                    backdrop = screen.capture();
+                    captured = true;
+                }
+                panel->draw(screen, backdrop);
                 shown = true;
                 break;
             }

@@ -19,6 +19,12 @@ void showTextPanel(textpopup& panel)
 
 void textpopup::draw(gameWindow& window)
 {
+    // The frame drawn so far stays frozen behind the panel.
+    draw(window, window.capture());
+}
+
+void textpopup::draw(gameWindow& window, const frozenFrame& backdrop)
+{
     // A panel without pages has nothing to wait for.
     if (pageCount <= 0)
         return;
@@ -27,17 +33,16 @@ void textpopup::draw(gameWindow& window)
     sf::Event event;
     while (window.pollEvent(event)) {
     }
-    // The frame drawn so far stays frozen behind the panel.
-    frozenFrame backdrop = window.capture();
-    const sf::View& view = window.getView();
-    sf::Vector2f topLeft = view.getCenter() - view.getSize() / 2.f;
 
     int page = 0;
     int frames = 0; // frames shown of the current page
     sf::Clock clock;
     for (;;) {
+        // Closing the window ends the game, panel or not.
+        if (window.closeRequested())
+            return;
         ++frames;
-        backdrop.drawAt(window, topLeft);
+        backdrop.draw(window);
         drawAux(window, page);
         window.display();
         paceFrame(clock);

@@ -13,16 +13,19 @@
 
 int main(int argc, char** argv)
 {
-    std::string dataDir, userDir, onlyLevel, recordPath;
+    std::string dataDir, userDir;
+    gameOptions options;
     const commandLine line{
         "pellomir", "", "Pellomir, a puzzle platformer: with no options, the whole game.",
         {
             {"data", 0, "DIR", "the game folder to read (img/, snd/, lang/, lvl/)", storeValue(dataDir)},
             {"userdir", 0, "DIR", "keep the saves and settings in DIR", storeValue(userDir)},
             {"level", 0, "FILE", "play that one level file again and again (for level authors)",
-             storeValue(onlyLevel)},
+             storeValue(options.onlyLevel)},
             {"record", 0, "SCRIPT", "with --level: write the keys held, frame by frame, to SCRIPT",
-             storeValue(recordPath)},
+             storeValue(options.recordPath)},
+            {"fullscreen", 0, nullptr, "start in fullscreen, whatever the settings say (F11 switches)",
+             setFlag(options.fullscreen)},
         }};
     std::vector<std::string> operands;
     int status = readCommandLine(line, argc, argv, operands);
@@ -30,7 +33,8 @@ int main(int argc, char** argv)
         return status;
     if (!operands.empty())
         return commandLineError(line, "unexpected argument '" + operands[0] + "'");
-    if (!recordPath.empty() && onlyLevel.empty())
+    std::string& recordPath = options.recordPath;
+    if (!recordPath.empty() && options.onlyLevel.empty())
         return commandLineError(line, "--record needs --level FILE");
     // The script path means what it says where the command was started.
     if (!recordPath.empty() && recordPath[0] != '/') {
@@ -38,8 +42,8 @@ int main(int argc, char** argv)
         if (getcwd(here, sizeof here))
             recordPath = std::string(here) + "/" + recordPath;
     }
-    status = setUpGame(dataDir, userDir, onlyLevel);
+    status = setUpGame(dataDir, userDir, options.onlyLevel);
     if (status >= 0)
         return status;
-    return runGame(onlyLevel, recordPath);
+    return runGame(options);
 }

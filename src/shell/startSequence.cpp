@@ -7,6 +7,7 @@
 #include "frontend/sauvegarde.h"
 #include "platform/gameFolders.h"
 #include "platform/gameWindow.h"
+#include "platform/playerSettings.h"
 #include "platform/ressource.h"
 #include "shell/backgroundMusic.h"
 #include "shell/frameLoop.h"
@@ -29,6 +30,29 @@ void keepRecording(const inputScript& take, const std::string& level, const std:
         told = true;
     }
 }
+
+// Reads the player's settings and applies what belongs to the window; F11
+// writes its choice back.
+playerSettings startSettings(const gameOptions& options)
+{
+    playerSettings settings = loadSettings(settingsPath(), std::cerr);
+    screen.setFullscreen(settings.fullscreen || options.fullscreen);
+    return settings;
+}
+
+// While it lives, F11's choice is written to the settings file.
+struct fullscreenRemembered {
+    explicit fullscreenRemembered(playerSettings& settings)
+    {
+        screen.onFullscreenSwitched = [&settings](bool on) {
+            settings.fullscreen = on;
+            storeSetting(settingsPath(), settings, "fullscreen", std::cerr);
+        };
+    }
+    ~fullscreenRemembered() { screen.onFullscreenSwitched = nullptr; }
+    fullscreenRemembered(const fullscreenRemembered&) = delete;
+    fullscreenRemembered& operator=(const fullscreenRemembered&) = delete;
+};
 
 int playOneLevel(const std::string& path, const std::string& recordPath)
 {
@@ -67,17 +91,26 @@ void installLocale()
     }
 }
 
-int runGame(const std::string& onlyLevel, const std::string& recordPath)
+std::string settingsPath()
+{
+    return settingsFolder() + "/settings";
+}
+
+int runGame(const gameOptions& options)
 {
     ignoreFileSizeLimitSignal();
-    if (!onlyLevel.empty())
-        return playOneLevel(onlyLevel, recordPath);
+    playerSettings settings = startSettings(options);
+    fullscreenRemembered remembered(settings);
+    if (!options.onlyLevel.empty())
+        return playOneLevel(options.onlyLevel, options.recordPath);
     for (;;) {
         initRessource();
         backgroundMusic music;
         music.start();
         openGameWindow(sf::Style::Titlebar | sf::Style::Close);
         accueil();
+        if (screen.closeRequested())
+            return 0;
         std::vector<std::string> levels = levelListLoader();
         installLocale();
         sauvegarde profileSave(userFile("gameSav"));
@@ -87,12 +120,14 @@ int runGame(const std::string& onlyLevel, const std::string& recordPath)
         profileSave.writable();
         languageSave.writable();
         loadLanguage(languageSave.getLevel("language"));
-        std::string name = mainScreen(profileSave, languageSave);
+        std::string name = mainScreen(profileSave, languageSave, int(levels.size()));
         // The saved value is the number of finished levels, which is the index
         // of the next one; a missing profile (-1) counts as past the end.
         unsigned index = unsigned(profileSave.getLevel(name));
         if (index == 0)
             intro();
+        if (screen.closeRequested())
+            return 0;
         music.changeMusic("snd/backgroundMusic.ogg", 50);
         openGameWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
 

@@ -62,11 +62,13 @@ void level::step()
     static bool spacepressed = false;
     soundsStarted.clear();
 
-    // Window events: only a close request matters here.
+    // Window events: only a close request matters here, and the window keeps
+    // it (it may have come while a text panel was up).
     sf::Event event;
-    while (screen.pollEvent(event))
-        if (event.type == sf::Event::Closed)
-            quit = true;
+    while (screen.pollEvent(event)) {
+    }
+    if (screen.closeRequested())
+        quit = true;
 
     if (screen.isDown(action::quit))
         quit = true;
