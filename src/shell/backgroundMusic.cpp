@@ -26,6 +26,20 @@ void backgroundMusic::step()
         players[previous].stop();
 }
 
+void backgroundMusic::pause()
+{
+    for (sf::Music& player : players)
+        if (player.getStatus() == sf::SoundSource::Playing)
+            player.pause();
+}
+
+void backgroundMusic::resume()
+{
+    for (sf::Music& player : players)
+        if (player.getStatus() == sf::SoundSource::Paused)
+            player.play();
+}
+
 void backgroundMusic::changeMusic(const std::string& path, int fadeFrames)
 {
     sf::Music& idle = players[previous];

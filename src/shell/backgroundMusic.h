@@ -24,6 +24,9 @@ public:
     // Starts the music in the file on the idle player (keeping that player's
     // volume) and cross-fades to it over fadeFrames frames.
     void changeMusic(const std::string& path, int fadeFrames);
+    // A paused level pauses the music; resume goes on where it stopped.
+    void pause();
+    void resume();
     // The boss level and the ending have their own music; other levels keep
     // whatever plays.
     void setLevel(const std::string& levelPath);

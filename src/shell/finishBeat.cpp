@@ -21,15 +21,6 @@ void cover(const sf::View& view, const sf::Color& colour)
 bool playFinishBeat(const frozenFrame& last, backgroundMusic* music)
 {
     const sf::View view = screen.getView();
-    sf::Sprite frame;
-    if (const sf::Texture* texture = last.texture()) {
-        // The capture has the window's pixels; the view may be another size.
-        frame.setTexture(*texture, true);
-        sf::Vector2u size = texture->getSize();
-        if (size.x > 0 && size.y > 0)
-            frame.setScale(view.getSize().x / float(size.x), view.getSize().y / float(size.y));
-        frame.setPosition(view.getCenter() - view.getSize() / 2.f);
-    }
     bool quit = false;
     sf::Clock clock;
     for (int k = 1; k <= finishBeatFrames; ++k) {
@@ -45,7 +36,8 @@ bool playFinishBeat(const frozenFrame& last, backgroundMusic* music)
         float u = float(k) / float(finishBeatFrames);
         float flash = std::max(0.f, 1.f - float(k) / 4.f);
         screen.clear();
-        screen.draw(frame);
+        // The capture is scaled to cover the view, whatever the window's size.
+        last.draw(screen);
         cover(view, sf::Color(255, 244, 214, sf::Uint8(170.f * flash)));
         cover(view, sf::Color(0, 0, 0, sf::Uint8(255.f * u * u * (3.f - 2.f * u))));
         screen.display();

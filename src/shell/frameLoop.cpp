@@ -7,6 +7,7 @@
 #include "shell/finishBeat.h"
 #include "shell/backgroundMusic.h"
 #include "shell/inputScript.h"
+#include "shell/levelPause.h"
 #include "simulation/textPanelHook.h"
 
 #include <list>
@@ -55,8 +56,16 @@ levelOutcome playLevel(const std::string& path, backgroundMusic* music, inputScr
     // A key still held from the last attempt (Right through the exit, R that
     // restarted) counts only once it has been let go.
     screen.holdUntilReleased();
+    levelPause pause;
     sf::Clock clock;
     for (;;) {
+        if (takeFrameEvents(current, pause, music)) {
+            if (current.quit)
+                return levelOutcome::quit;
+            showPausedFrame(pause);
+            paceFrame(clock);
+            continue;
+        }
         if (music)
             music->step();
         current.step();
@@ -64,14 +73,20 @@ levelOutcome playLevel(const std::string& path, backgroundMusic* music, inputScr
         if (recording)
             recording->hold(heldKeys());
         current.draw();
+        // A close request that came while a text panel was up ends the level now.
+        if (screen.closeRequested())
+            current.quit = true;
         // The beat shows the frame in which the level was finished.
         frozenFrame last;
         if (current.finished && !current.quit)
             last = screen.capture();
+        // The pace comes before the display, so that a pause asked for while
+        // this frame waited still finds it to keep.
+        paceFrame(clock);
+        keepFrameBeforePause(pause);
         screen.display();
         if (afterFrame)
             afterFrame(current);
-        paceFrame(clock);
         // A finished level counts even when a quit or restart came with it.
         if (current.finished) {
             if (current.quit)

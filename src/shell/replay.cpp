@@ -56,6 +56,14 @@ void replay::runFrame(const std::function<void()>& beforeDisplay)
     auto ms = [](clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     deliverKeys(m_script.keysAt(m_frame));
     m_timing = frameTiming();
+    if (takeFrameEvents(m_level, m_pause, nullptr)) {
+        // The window let go of every key when it lost the focus; a player
+        // back at it holds them again.
+        if (m_pause.unfocused)
+            m_down.clear();
+        showPausedFrame(m_pause);
+        return;
+    }
     m_inFrame = true;
     clock::time_point start = clock::now();
     m_level.step();

@@ -10,6 +10,7 @@
 // accepts a press.
 
 #include "shell/inputScript.h"
+#include "shell/levelPause.h"
 #include "shell/panelPager.h"
 
 #include <functional>
@@ -23,9 +24,11 @@ public:
     replay& operator=(const replay&) = delete;
 
     // Plays one frame. beforeDisplay, when given, runs once the frame is drawn
-    // and before it is displayed (where a screenshot reads the window).
+    // and before it is displayed (where a screenshot reads the window). A
+    // level paused through the window's events (focus, the pause action)
+    // shows a frame of the pause instead and plays no frame of the script.
     void runFrame(const std::function<void()>& beforeDisplay = {});
-    // Frames played so far.
+    // Frames played so far, paused frames left out.
     long frame() const { return m_frame; }
     // A flag that ends the attempt is set: finished, restart or quit.
     bool ended() const;
@@ -47,5 +50,6 @@ private:
     bool m_inFrame = false;   // inside step or draw: a display there is a modal loop
     std::vector<sf::Keyboard::Key> m_down; // keys the window has been told are down
     frameTiming m_timing;
+    levelPause m_pause;
     panelPager m_pager; // pages text panels; declared last, it may use the members above
 };
