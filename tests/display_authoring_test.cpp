@@ -46,8 +46,9 @@ TEST(Recording, ARunOnTheRealWindowReplaysHeadlessToTheSameTrace)
         {40, E::KeyReleased, K::Right}, {45, E::KeyPressed, K::Space},
         {47, E::KeyReleased, K::Space}, {50, E::KeyPressed, K::Right},
         {50, E::KeyPressed, K::Up},     {56, E::KeyReleased, K::Up},
-        // Losing the focus lets go of every key, whatever the keyboard says.
-        {60, E::LostFocus, K::Unknown}, {70, E::KeyPressed, K::Right},
+        // Losing the focus lets go of every key, whatever the keyboard says
+        // (the focus comes back at once: the level would stand still without it).
+        {60, E::LostFocus, K::Unknown}, {60, E::GainedFocus, K::Unknown}, {70, E::KeyPressed, K::Right},
         {90, E::KeyReleased, K::Right}, {100, E::KeyPressed, K::Escape},
     };
     screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Titlebar | sf::Style::Close,
