@@ -4,6 +4,8 @@
 
 #include "frontend/dialogs.h"
 #include "platform/gameWindow.h"
+#include "platform/interfaceSound.h"
+#include "platform/ressource.h"
 #include "support_headless.h"
 #include "support_script.h"
 
@@ -281,4 +283,94 @@ TEST(NameCharacters, AVisibleNameHoldsSomethingBesidesSpaces)
     };
     for (const auto& r : rows)
         EXPECT_EQ(hasVisibleCharacter(r.first), r.second) << '"' << r.first << '"';
+}
+
+namespace {
+
+// The screens' sounds started since the snapshot: moves, choices, backs.
+struct uiSounds {
+    int move = 0, choose = 0, back = 0;
+    static uiSounds now()
+    {
+        return {interfaceSoundsStarted(SB_uiMove), interfaceSoundsStarted(SB_uiChoose),
+                interfaceSoundsStarted(SB_uiBack)};
+    }
+    uiSounds since(const uiSounds& before) const
+    {
+        return {move - before.move, choose - before.choose, back - before.back};
+    }
+    bool operator==(const uiSounds& o) const { return move == o.move && choose == o.choose && back == o.back; }
+};
+
+std::ostream& operator<<(std::ostream& out, const uiSounds& s)
+{
+    return out << "move " << s.move << ", choose " << s.choose << ", back " << s.back;
+}
+
+} // namespace
+
+TEST_F(Dialogs, EveryAnswerIsHeard)
+{
+    using K = sf::Keyboard;
+    struct row {
+        const char* what;
+        std::vector<sf::Event> events;
+        uiSounds heard;
+    };
+    const std::vector<row> rows = {
+        {"Left then Return: a move, the going-ahead answer", {ev::keyDown(K::Left), ev::keyDown(K::Return)}, {1, 1, 0}},
+        {"Right twice then Return: one move, the going-back answer",
+         {ev::keyDown(K::Right), ev::keyDown(K::Right), ev::keyDown(K::Return)}, {1, 0, 1}},
+        {"Escape", {ev::keyDown(K::Escape)}, {0, 0, 1}},
+        {"a close request is not answered with a sound", {ev::closed()}, {0, 0, 0}},
+        {"the pointer onto the left answer, then a click", {ev::mouseMove(130, 370)}, {1, 1, 0}},
+    };
+    for (const row& r : rows) {
+        uiSounds before = uiSounds::now();
+        frameScript script([&](int n) {
+            if (n == 1)
+                for (const sf::Event& e : r.events)
+                    ev::push(e);
+            if (n == 3 && r.events.size() == 1 && r.events[0].type == sf::Event::MouseMoved) {
+                ev::push(ev::mouseMove(131, 370)); // still the same answer: no second tick
+                ev::push(ev::press());
+            }
+        }, 30);
+        question(L"sure?", L"yes", L"no");
+        EXPECT_EQ(uiSounds::now().since(before), r.heard) << r.what;
+        reopenHeadlessScreen();
+    }
+}
+
+TEST_F(Dialogs, TheNameEntryAndTheMessageAreHeardClosing)
+{
+    uiSounds before = uiSounds::now();
+    {
+        frameScript script([](int n) {
+            if (n == 1)
+                ev::type("ok\r");
+        }, 30);
+        EXPECT_EQ(getName(), "ok");
+    }
+    EXPECT_EQ(uiSounds::now().since(before), (uiSounds{0, 1, 0})) << "Return takes the name";
+    reopenHeadlessScreen();
+    before = uiSounds::now();
+    {
+        frameScript script([](int n) {
+            if (n == 1)
+                ev::push(ev::keyDown(sf::Keyboard::Escape));
+        }, 30);
+        EXPECT_EQ(getName(), "");
+    }
+    EXPECT_EQ(uiSounds::now().since(before), (uiSounds{0, 0, 1})) << "Escape gives up";
+    reopenHeadlessScreen();
+    before = uiSounds::now();
+    {
+        frameScript script([](int n) {
+            if (n == 2)
+                ev::push(ev::keyDown(sf::Keyboard::Space));
+        }, 30);
+        popup(L"note");
+    }
+    EXPECT_EQ(uiSounds::now().since(before), (uiSounds{0, 0, 1})) << "a message closed";
 }

@@ -3,6 +3,8 @@
 
 #include "content/lang.h"
 #include "frontend/mainScreen.h"
+#include "platform/interfaceSound.h"
+#include "platform/ressource.h"
 #include "support_headless.h"
 #include "support_script.h"
 
@@ -472,4 +474,31 @@ TEST_F(ProfileScreen, ProgressInWordsInTheCurrentLanguage)
     traductionLoad("lang/lang_de");
     EXPECT_EQ(progressWords(10, 18), L"Level 11 von 18");
     EXPECT_EQ(progressWords(18, 18), L"Geschafft");
+}
+
+TEST_F(ProfileScreen, EveryMoveAndChoiceIsHeard)
+{
+    writeFile("sav/gameSav", "a\n0\nb\n2\nc\n1\n");
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    profileScreen state;
+    std::string chosen;
+    frameScript script(nullptr, 50);
+    auto moves = [] { return interfaceSoundsStarted(SB_uiMove); };
+    auto choices = [] { return interfaceSoundsStarted(SB_uiChoose); };
+    frame(state, profiles, language, chosen);
+    int move = moves(), choose = choices();
+    // Two presses of Down in one frame: the mark moved, one tick.
+    frame(state, profiles, language, chosen, {ev::keyDown(sf::Keyboard::Down), ev::keyDown(sf::Keyboard::Down)});
+    EXPECT_EQ(state.rows.selected, 2);
+    EXPECT_EQ(moves() - move, 1);
+    // A frame with nothing new, and the pointer moving within one row: silent.
+    move = moves();
+    frame(state, profiles, language, chosen);
+    frame(state, profiles, language, chosen, {ev::mouseMove(200, 50)});
+    frame(state, profiles, language, chosen, {ev::mouseMove(210, 55)});
+    EXPECT_EQ(moves() - move, 1) << "onto another row once";
+    EXPECT_EQ(choices(), choose);
+    // Return plays the marked profile, with the choosing sound.
+    EXPECT_TRUE(frame(state, profiles, language, chosen, {ev::keyDown(sf::Keyboard::Return)}));
+    EXPECT_EQ(choices() - choose, 1);
 }

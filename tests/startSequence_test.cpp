@@ -3,6 +3,7 @@
 // how many frames each screen shows.
 
 #include "content/lang.h"
+#include "platform/effectsVolume.h"
 #include "platform/gameFolders.h"
 #include "platform/gameWindow.h"
 #include "shell/backgroundMusic.h"
@@ -140,6 +141,20 @@ TEST_F(StartSequence, OneLevelIsPlayedAgainAndAgainWithoutProfiles)
     EXPECT_EQ(runGame(oneLevel), 0);
     EXPECT_EQ(script.displays(), secondTime);
     EXPECT_EQ(bytesOf("sav/gameSav"), "");
+}
+
+TEST_F(StartSequence, TheEffectsPlayAtThePlayersVolume)
+{
+    writeFile("sav/settings", "volume.effects 35\n");
+    frameScript script([](int n) {
+        if (n == 1)
+            ev::push(ev::keyDown(sf::Keyboard::Escape));
+    }, 100);
+    gameOptions oneLevel;
+    oneLevel.onlyLevel = "lvl/First";
+    EXPECT_EQ(runGame(oneLevel), 0);
+    EXPECT_EQ(effectsVolume(), 35);
+    setEffectsVolume(100);
 }
 
 TEST_F(StartSequence, EachFrameOfALevelAdvancesTheMusicFade)

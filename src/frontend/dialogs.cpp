@@ -4,6 +4,7 @@
 #include "frontend/textSize.h"
 #include "platform/framePacing.h"
 #include "platform/gameWindow.h"
+#include "platform/interfaceSound.h"
 #include "platform/ressource.h"
 
 namespace {
@@ -101,6 +102,8 @@ void popup(const std::wstring& message)
             bool click = event.type == sf::Event::MouseButtonPressed;
             // A left click, or a press of any key or pad button.
             if ((click ? event.mouseButton.button == sf::Mouse::Left : screen.anyPress()) || screen.closeRequested()) {
+                if (!screen.closeRequested())
+                    playInterfaceSound(SB_uiBack);
                 screen.swallowHeldKeys();
                 return;
             }
@@ -137,10 +140,14 @@ bool question(const std::wstring& message, const std::wstring& leftAnswer, const
     int x = 0, y = 0;
     bool clicked = false;
     enum { none, leftMarked, rightMarked } marked = none; // by the keyboard
+    // The left answer is the one that goes ahead ("yes"), the right one goes back.
     auto answer = [](bool result) {
+        if (!screen.closeRequested())
+            playInterfaceSound(result ? SB_uiChoose : SB_uiBack);
         screen.swallowHeldKeys();
         return result;
     };
+    int lastHovered = -1; // the answer under the pointer: 0 left, 1 right, -1 none
     for (;;) {
         sf::Event event;
         if (screen.pollEvent(event)) {
@@ -153,8 +160,12 @@ bool question(const std::wstring& message, const std::wstring& leftAnswer, const
                 y = event.mouseMove.y;
                 marked = none;
             } else if (screen.pressed(action::left)) {
+                if (marked != leftMarked)
+                    playInterfaceSound(SB_uiMove);
                 marked = leftMarked;
             } else if (screen.pressed(action::right)) {
+                if (marked != rightMarked)
+                    playInterfaceSound(SB_uiMove);
                 marked = rightMarked;
             } else if (screen.pressed(action::back)) {
                 return answer(false);
@@ -184,6 +195,10 @@ bool question(const std::wstring& message, const std::wstring& leftAnswer, const
                 hasCandidate = true;
             }
         }
+        int hovered = hasCandidate ? (candidate ? 0 : 1) : -1;
+        if (hovered != lastHovered && hovered >= 0)
+            playInterfaceSound(SB_uiMove);
+        lastHovered = hovered;
         if (marked != none) {
             left.setFillColor(marked == leftMarked ? sf::Color::Black : grey);
             right.setFillColor(marked == rightMarked ? sf::Color::Black : grey);
@@ -219,6 +234,8 @@ std::string getName()
         sf::Event event;
         while (screen.pollEvent(event)) {
             if (screen.closeRequested() || screen.pressed(action::back)) {
+                if (!screen.closeRequested())
+                    playInterfaceSound(SB_uiBack);
                 screen.swallowHeldKeys();
                 return std::string();
             }
@@ -231,6 +248,7 @@ std::string getName()
                     show(name);
                 }
             } else if (c == 13) {
+                playInterfaceSound(SB_uiChoose);
                 finished = true;
             } else if (isNameCharacter(c)) {
                 // Control characters never enter a name: a line feed would

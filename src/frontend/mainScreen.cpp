@@ -5,6 +5,7 @@
 #include "frontend/textSize.h"
 #include "platform/framePacing.h"
 #include "platform/gameWindow.h"
+#include "platform/interfaceSound.h"
 #include "platform/ressource.h"
 
 #include <cstdlib>
@@ -178,6 +179,7 @@ bool profileRows(profileScreen& s, sauvegarde& profileSave, bool deleteMarked, s
         if (!clickForRows || !(j < s.y && s.y <= j + rowHeight - 1))
             continue;
         if (B + 30 < s.x && s.x <= B + 30 + rowWidth - 1) {
+            playInterfaceSound(SB_uiChoose);
             chosen = it->name;
             return true;
         }
@@ -193,6 +195,7 @@ void newGameButton(profileScreen& s, sauvegarde& profileSave, bool createMarked)
     bool marked = s.rows.selected == s.rows.count;
     s.newGameButton.setColor(hovered || marked ? sf::Color::White : sf::Color(200, 200, 200));
     if ((hovered && s.clicked) || createMarked) {
+        playInterfaceSound(SB_uiChoose);
         screen.draw(s.newGameButton);
         screen.draw(s.label);
         std::string name = getName();
@@ -230,6 +233,7 @@ void languageFlags(profileScreen& s, sauvegarde& languageSave)
             fx += (540 - fx) / 10;
         }
         if (hovered && s.clicked) {
+            playInterfaceSound(SB_uiChoose);
             // A language save that lost its entry gets it back.
             if (!languageSave.existProfile("language"))
                 languageSave.newProfile("language");
@@ -281,6 +285,7 @@ bool profileScreenFrame(profileScreen& s, sauvegarde& profileSave, sauvegarde& l
     setRowCount(list, int(profileSave.items.size()));
     s.clicked = false;
     bool play = false, erase = false, create = false;
+    const int selectedBefore = list.selected;
     sf::Event event;
     while (screen.pollEvent(event)) {
         if (event.type == sf::Event::Closed) {
@@ -308,7 +313,11 @@ bool profileScreenFrame(profileScreen& s, sauvegarde& profileSave, sauvegarde& l
             erase = list.selected < list.count;
         }
     }
+    // Another row (or the New game button) marked, by the pointer or the keys.
+    if (list.selected != selectedBefore)
+        playInterfaceSound(SB_uiMove);
     if (play) {
+        playInterfaceSound(SB_uiChoose);
         chosen = std::next(profileSave.items.begin(), list.selected)->name;
         return true;
     }

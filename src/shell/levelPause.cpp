@@ -33,6 +33,8 @@ void pauseSounds(level& current, bool pausing)
         hold(arc.sound, arc.sound.getStatus());
     for (arrowLauncher& launcher : current.arrowLaunchers)
         hold(launcher.sound, launcher.sound.getStatus());
+    for (soundLoop* loop : {&current.pushLoop, &current.meltLoop})
+        hold(loop->sound, loop->sound.getStatus());
 }
 
 } // namespace

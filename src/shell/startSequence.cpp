@@ -5,6 +5,7 @@
 #include "frontend/intro.h"
 #include "frontend/mainScreen.h"
 #include "frontend/sauvegarde.h"
+#include "platform/effectsVolume.h"
 #include "platform/gameFolders.h"
 #include "platform/gameWindow.h"
 #include "platform/playerSettings.h"
@@ -31,12 +32,13 @@ void keepRecording(const inputScript& take, const std::string& level, const std:
     }
 }
 
-// Reads the player's settings and applies what belongs to the window; F11
-// writes its choice back.
+// Reads the player's settings and applies what belongs to the window and the
+// effects' volume; F11 writes its choice back.
 playerSettings startSettings(const gameOptions& options)
 {
     playerSettings settings = loadSettings(settingsPath(), std::cerr);
     screen.setFullscreen(settings.fullscreen || options.fullscreen);
+    setEffectsVolume(settings.effectsVolume);
     return settings;
 }
 
