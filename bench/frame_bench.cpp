@@ -17,6 +17,7 @@
 #include "frontend/sauvegarde.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
+#include "platform/warmUp.h"
 #include "shell/inputScript.h"
 #include "shell/levelListLoader.h"
 #include "shell/replay.h"
@@ -131,6 +132,8 @@ int main(int argc, char** argv)
     screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Titlebar | sf::Style::Close,
                   sf::ContextSettings(24, 8, 0));
     screen.useScriptedInput();
+    // As the game does behind the splash.
+    warmUpDrawing();
 
     std::vector<double> full, empty;
     measureFloor(full, empty);

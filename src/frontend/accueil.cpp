@@ -3,6 +3,7 @@
 #include "platform/framePacing.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
+#include "platform/warmUp.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void accueil()
     }
 
     int n = 0; // brightness
+    int frames = 0;
     splashPhase phase = splashPhase::fadeIn;
     sf::Clock clock;
     for (;;) {
@@ -29,6 +31,10 @@ void accueil()
         if (screen.closeRequested())
             return;
 
+        // Once the first frame is shown, the renderer is warmed up behind the
+        // splash (the warm-up clears what it drew).
+        if (frames++ == 1)
+            warmUpDrawing();
         // The picture covers the window; the black below only shows when it is missing.
         screen.clear(sf::Color::Black);
         sf::Uint8 level = sf::Uint8(n < 0 ? 0 : n > 255 ? 255 : n);

@@ -10,6 +10,7 @@
 #include "platform/gameWindow.h"
 #include "platform/playerSettings.h"
 #include "platform/ressource.h"
+#include "platform/warmUp.h"
 #include "shell/backgroundMusic.h"
 #include "shell/frameLoop.h"
 #include "shell/inputScript.h"
@@ -65,6 +66,7 @@ int playOneLevel(const std::string& path, const std::string& recordPath)
     loadLanguage(languageSave.getLevel("language"));
     music.changeMusic("snd/backgroundMusic.ogg", 50);
     openGameWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
+    warmUpDrawing(); // a new window is a new renderer
     bool recording = !recordPath.empty(), told = false;
     for (;;) {
         inputScript take;
@@ -132,6 +134,7 @@ int runGame(const gameOptions& options)
             return 0;
         music.changeMusic("snd/backgroundMusic.ogg", 50);
         openGameWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
+        warmUpDrawing(); // a new window is a new renderer
 
         while (index < levels.size()) {
             levelOutcome outcome = playLevel(levels[index], &music);

@@ -16,6 +16,7 @@
 #include "platform/gameFolders.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
+#include "platform/warmUp.h"
 #include "shell/gameSetup.h"
 #include "shell/inputScript.h"
 #include "shell/levelTrace.h"
@@ -275,8 +276,11 @@ int main(int argc, char** argv)
     loadLanguage(sauvegarde("sav/language").getLevel("language"));
     openGameWindow(sf::Style::Titlebar | sf::Style::Close);
 
-    if (onWindow)
+    if (onWindow) {
         screen.useScriptedInput();
+        // Timed as the game plays, which warms the renderer up first.
+        warmUpDrawing();
+    }
 
     long frames = o.frames >= 0 ? o.frames : script.frames();
     if (overview)
