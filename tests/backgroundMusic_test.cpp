@@ -138,3 +138,31 @@ TEST(BackgroundMusic, SpecialLevelsRestartTheirMusicOnEveryLoad)
         EXPECT_EQ(music.fadeStep, 0) << r.level;
     }
 }
+
+TEST(BackgroundMusic, FadesRunRelativeToThePlayersMusicVolume)
+{
+    // The same integer percentages as at full volume, scaled: at 50 the new
+    // piece rises 0, 5, 10 ... 50 and the old one falls 50 ... 0.
+    backgroundMusic music;
+    music.volume = 50;
+    music.start();
+    EXPECT_EQ(volumeOf(music.players[music.current]), 50);
+    music.changeMusic(silentPiece(), 10);
+    std::vector<std::pair<int, int>> seen;
+    for (int i = 0; i < 10; ++i) {
+        music.step();
+        seen.push_back({volumeOf(music.players[music.current]), volumeOf(music.players[music.previous])});
+    }
+    EXPECT_EQ(seen.front(), std::make_pair(5, 45));
+    EXPECT_EQ(seen[4], std::make_pair(25, 25));
+    EXPECT_EQ(seen.back(), std::make_pair(50, 0));
+
+    backgroundMusic silent;
+    silent.volume = 0;
+    silent.start();
+    silent.changeMusic(silentPiece(), 4);
+    for (int i = 0; i < 4; ++i) {
+        silent.step();
+        EXPECT_EQ(volumeOf(silent.players[silent.current]), 0);
+    }
+}

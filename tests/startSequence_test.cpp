@@ -102,29 +102,35 @@ TEST_F(StartSequence, AProfileWithProgressStartsAtItsLevelWithoutTheIntro)
     EXPECT_EQ(bytesOf("sav/gameSav"), "old\n1\n");
 }
 
-TEST_F(StartSequence, AfterTheLastLevelTheGameStartsAgain)
+TEST_F(StartSequence, AFinishedProfileChoosesLevelsToPlayAgain)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     writeFile("sav/gameSav", "done\n2\n");
-    // Choosing a profile past the last level leads back to the splash; the
-    // second profile screen is then closed, which ends the program.
+    // Choosing a profile past the last level opens the level choice; its
+    // first row plays the first level (finished in its first frame, then the
+    // finish beat), the choice comes back, Escape returns to the profile
+    // screen with the progress untouched, and closing it ends the program.
+    const int p = profileScreenStart;
+    const int backAtChoice = p + 2 + finishBeatFrames + 1;
     EXPECT_EXIT(
         {
             frameScript script([](int n) {
                 if (n < splashFrames)
                     pressAKey();
-                else if (n == profileScreenStart)
+                else if (n == p)
                     ev::clickAt(200, 50);
-                else if (n < profileScreenStart + splashFrames)
-                    pressAKey();
-                else if (n == profileScreenStart + splashFrames + 1) {
-                    std::fprintf(stderr, "profile screen again at frame %d\n", n);
+                else if (n == p + 1)
+                    ev::clickAt(200, 50);
+                else if (n == backAtChoice)
+                    ev::push(ev::keyDown(sf::Keyboard::Escape));
+                else if (n == backAtChoice + 1) {
+                    std::fprintf(stderr, "profile screen again with %s\n", bytesOf("sav/gameSav").c_str());
                     ev::push(ev::closed());
                 }
             }, 3000);
             runGame();
         },
-        ::testing::ExitedWithCode(0), "profile screen again at frame 160");
+        ::testing::ExitedWithCode(0), "profile screen again with done\n2\n");
 }
 
 TEST_F(StartSequence, OneLevelIsPlayedAgainAndAgainWithoutProfiles)

@@ -8,8 +8,19 @@ backgroundMusic::backgroundMusic()
     players[1].setLoop(true);
 }
 
+namespace {
+
+// A fade's integer percentage, scaled by the player's volume.
+float scaled(int fadePercent, int volume)
+{
+    return float(fadePercent) * float(volume) / 100.f;
+}
+
+} // namespace
+
 void backgroundMusic::start()
 {
+    players[current].setVolume(float(volume));
     players[current].play();
     players[previous].stop();
 }
@@ -20,8 +31,8 @@ void backgroundMusic::step()
         return;
     ++fadeStep;
     // Integer percentages, truncated toward zero.
-    players[current].setVolume(float(100 * fadeStep / fadeLength));
-    players[previous].setVolume(float(100 + (-100 * fadeStep) / fadeLength));
+    players[current].setVolume(scaled(100 * fadeStep / fadeLength, volume));
+    players[previous].setVolume(scaled(100 + (-100 * fadeStep) / fadeLength, volume));
     if (fadeStep >= fadeLength)
         players[previous].stop();
 }
@@ -49,6 +60,11 @@ void backgroundMusic::changeMusic(const std::string& path, int fadeFrames)
     fadeLength = fadeFrames;
     fadeStep = 0;
     std::swap(current, previous);
+}
+
+bool backgroundMusic::hasOwnMusic(const std::string& levelPath)
+{
+    return levelPath == "lvl/LevelArbreBoss" || levelPath == "lvl/LevelEnd";
 }
 
 void backgroundMusic::setLevel(const std::string& levelPath)

@@ -13,6 +13,7 @@ public:
     int fadeLength = 100; // frames of the running cross-fade; none runs while fadeStep >= fadeLength
     int current = 0;      // player fading in (the newest music)
     int previous = 1;     // player fading out, or idle
+    int volume = 100;     // the player's music volume, 0 to 100 percent, set before start: the fades run relative to it
 
     // Opens the intro music in player 0 (played once by start) and sets
     // player 1 to loop. Nothing plays yet. A missing file leaves its player silent.
@@ -30,4 +31,6 @@ public:
     // The boss level and the ending have their own music; other levels keep
     // whatever plays.
     void setLevel(const std::string& levelPath);
+    // Whether the level has music of its own (setLevel changes to it).
+    static bool hasOwnMusic(const std::string& levelPath);
 };

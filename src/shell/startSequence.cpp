@@ -3,10 +3,12 @@
 #include "content/lang.h"
 #include "frontend/accueil.h"
 #include "frontend/intro.h"
+#include "frontend/levelChoice.h"
 #include "frontend/mainScreen.h"
 #include "frontend/sauvegarde.h"
 #include "platform/effectsVolume.h"
 #include "platform/gameFolders.h"
+#include "platform/effectsVolume.h"
 #include "platform/gameWindow.h"
 #include "platform/playerSettings.h"
 #include "platform/ressource.h"
@@ -57,10 +59,38 @@ struct fullscreenRemembered {
     fullscreenRemembered& operator=(const fullscreenRemembered&) = delete;
 };
 
-int playOneLevel(const std::string& path, const std::string& recordPath)
+// A profile that has finished the game plays any level again, chosen from
+// the list, as often as the player likes; nothing of its progress changes.
+// Returns when the player goes back (or closes the window).
+void replayLevels(const std::vector<std::string>& levels, backgroundMusic& music)
+{
+    openGameWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
+    levelChoiceScreen choice;
+    bool levelMusic = false; // the levels' own music plays
+    for (;;) {
+        int chosen = levelChoiceGoesOn;
+        while (chosen == levelChoiceGoesOn)
+            chosen = levelChoiceFrame(choice, int(levels.size()));
+        if (chosen < 0)
+            return;
+        const std::string& path = levels[std::size_t(chosen)];
+        if (!levelMusic || backgroundMusic::hasOwnMusic(path))
+            music.changeMusic("snd/backgroundMusic.ogg", 50);
+        levelMusic = !backgroundMusic::hasOwnMusic(path);
+        while (playLevel(path, &music) == levelOutcome::restart) {
+        }
+        if (screen.closeRequested())
+            return;
+        // Escape that left the level is not taken for the choice's Escape.
+        screen.swallowHeldKeys();
+    }
+}
+
+int playOneLevel(const std::string& path, const std::string& recordPath, const playerSettings& settings)
 {
     initRessource();
     backgroundMusic music;
+    music.volume = settings.musicVolume;
     installLocale();
     sauvegarde languageSave(userFile("language"));
     loadLanguage(languageSave.getLevel("language"));
@@ -106,10 +136,11 @@ int runGame(const gameOptions& options)
     playerSettings settings = startSettings(options);
     fullscreenRemembered remembered(settings);
     if (!options.onlyLevel.empty())
-        return playOneLevel(options.onlyLevel, options.recordPath);
+        return playOneLevel(options.onlyLevel, options.recordPath, settings);
     for (;;) {
         initRessource();
         backgroundMusic music;
+        music.volume = settings.musicVolume;
         music.start();
         openGameWindow(sf::Style::Titlebar | sf::Style::Close);
         accueil();
@@ -124,10 +155,22 @@ int runGame(const gameOptions& options)
         profileSave.writable();
         languageSave.writable();
         loadLanguage(languageSave.getLevel("language"));
-        std::string name = mainScreen(profileSave, languageSave, int(levels.size()));
-        // The saved value is the number of finished levels, which is the index
-        // of the next one; a missing profile (-1) counts as past the end.
-        unsigned index = unsigned(profileSave.getLevel(name));
+        std::string name;
+        unsigned index = 0;
+        for (;;) {
+            name = mainScreen(profileSave, languageSave, int(levels.size()));
+            // The saved value is the number of finished levels, which is the
+            // index of the next one; a missing profile (-1) counts as past the end.
+            index = unsigned(profileSave.getLevel(name));
+            int value = profileSave.getLevel(name);
+            if (levels.empty() || value < int(levels.size()))
+                break;
+            // A profile that has finished the game chooses a level to play again.
+            replayLevels(levels, music);
+            if (screen.closeRequested())
+                return 0;
+            openGameWindow(sf::Style::Titlebar | sf::Style::Close);
+        }
         if (index == 0)
             intro();
         if (screen.closeRequested())
