@@ -136,7 +136,8 @@ TEST_P(shippedLevel, CanBeFinishedWithItsRecordedInput)
     // On the very frame it always did: nothing between the keys and the
     // level (bindings, latched presses, keys held into the level) changes a
     // replay.
-    EXPECT_EQ(frames, recordedFinish(GetParam())) << "tests/fixtures/solution_frames";
+    EXPECT_EQ(frames, recordedFinish(GetParam()))
+        << "a level or solution changed on purpose updates its line in tests/fixtures/solution_frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(all, shippedLevel, ::testing::ValuesIn(shippedLevels()),
