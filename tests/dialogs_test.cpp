@@ -109,7 +109,17 @@ TEST_F(Dialogs, QuestionIgnoresPendingClicksAndReturnWithNothingMarked)
     EXPECT_THROW(question(L"sure?", L"yes", L"no"), scriptLimit);
 }
 
-TEST_F(Dialogs, QuestionAnswersFromTheKeyboardAndOnClosing)
+sf::Event padLean(sf::Joystick::Axis axis, float position)
+{
+    sf::Event e;
+    e.type = sf::Event::JoystickMoved;
+    e.joystickMove.joystickId = 0;
+    e.joystickMove.axis = axis;
+    e.joystickMove.position = position;
+    return e;
+}
+
+TEST_F(Dialogs, QuestionAnswersFromTheKeyboardThePadAndOnClosing)
 {
     using K = sf::Keyboard;
     struct row {
@@ -125,6 +135,10 @@ TEST_F(Dialogs, QuestionAnswersFromTheKeyboardAndOnClosing)
         {"Escape", {ev::keyDown(K::Escape)}, false},
         {"Left then Escape", {ev::keyDown(K::Left), ev::keyDown(K::Escape)}, false},
         {"close request", {ev::keyDown(K::Left), ev::closed()}, false},
+        {"pad: D-pad left, first button", {ev::padPlugged(), padLean(sf::Joystick::PovX, -100), ev::padButton(0)}, true},
+        {"pad: stick right, first button", {ev::padPlugged(), padLean(sf::Joystick::X, 90), ev::padButton(0)}, false},
+        {"pad: stick left, second button", {ev::padPlugged(), padLean(sf::Joystick::X, -90), ev::padButton(1)}, false},
+        {"pad: first button, nothing marked", {ev::padPlugged(), ev::padButton(0), ev::closed()}, false},
     };
     for (const row& r : rows) {
         frameScript script([&](int n) {

@@ -4,6 +4,7 @@
 
 #include "platform/gameWindow.h"
 #include "platform/inputState.h"
+#include "platform/playerSettings.h"
 #include "shell/frameLoop.h"
 #include "support_headless.h"
 #include "support_simulation.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,51 @@ TEST(InputSettings, WrittenLinesReadBackAndConflictsAreNamed)
     std::vector<std::string> conflicts = bindingConflicts(changed);
     ASSERT_EQ(conflicts.size(), 1u);
     EXPECT_EQ(conflicts[0], "Space is bound to both jump and switch");
+}
+
+TEST(InputSettings, LinesOfThePlayersSettingsFile)
+{
+    playerSettings s;
+    std::ostringstream messages;
+    parseSettings("fullscreen yes\nbind.left Foo,A\nbind.jump\n# bind.right Q\npad.deadzone 40\n"
+                  "bind.restart Space\nbind.fly A\nbind.right D,D\n",
+                  "settings", s, messages);
+    EXPECT_TRUE(s.fullscreen);
+    EXPECT_EQ(s.input.bindings[int(action::left)], inputs({"A"}));
+    EXPECT_EQ(s.input.bindings[int(action::jump)], inputSettings::defaults().bindings[int(action::jump)]);
+    EXPECT_EQ(s.input.bindings[int(action::right)], inputs({"D"}));
+    EXPECT_EQ(s.input.bindings[int(action::restart)], inputs({"Space"}));
+    EXPECT_EQ(s.input.deadzone, 40);
+    EXPECT_EQ(messages.str(), "pellomir: settings, line 2: bind.left: not a key or pad input, ignored: Foo\n"
+                              "pellomir: settings, line 3: bind.jump: no input left, the default stays\n"
+                              "pellomir: settings, line 7: unknown setting 'bind.fly'; line ignored\n"
+                              "pellomir: settings: Space is bound to both switch and restart\n");
+
+    // Everything on one key: a few messages, not hundreds.
+    std::string all;
+    for (const char* a : {"left", "right", "jump", "switch", "restart", "quit", "pause"})
+        all += std::string("bind.") + a + " A,B,C,D,E,F,G,H\n";
+    playerSettings crowded;
+    std::ostringstream many;
+    parseSettings(all, "settings", crowded, many);
+    std::string text = many.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11) << text;
+}
+
+TEST(InputSettings, BindingsSurviveTheSettingsFileBeingWrittenAgain)
+{
+    gameFolderHere folder({"sav"});
+    ASSERT_TRUE(folder.entered());
+    writeFile("sav/settings", "bind.jump Space,Button1\nfullscreen no\n");
+    std::ostringstream messages;
+    playerSettings s = loadSettings("sav/settings", messages);
+    s.fullscreen = true;
+    ASSERT_TRUE(storeSetting("sav/settings", s, "fullscreen", messages));
+    playerSettings again = loadSettings("sav/settings", messages);
+    EXPECT_TRUE(again.fullscreen);
+    EXPECT_EQ(again.input.bindings[int(action::jump)], inputs({"Space", "Button1"}));
+    EXPECT_EQ(messages.str(), "pellomir: sav/settings: Space is bound to both jump and switch\n"
+                              "pellomir: sav/settings: Space is bound to both jump and switch\n");
 }
 
 TEST(Stick, DeadzoneAndItsMargin)

@@ -438,6 +438,36 @@ TEST_F(ProfileScreen, KeysCreateAndDeleteProfiles)
     EXPECT_EQ(bytesOf("sav/gameSav"), "ann\n1\ncyd\n0\n");
 }
 
+TEST_F(ProfileScreen, APadAloneChoosesAProfileAndAnswersTheQuestion)
+{
+    writeFile("sav/gameSav", "ann\n1\nbob\n2\ncyd\n3\n");
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    profileScreen state;
+    std::string chosen;
+    auto lean = [](sf::Joystick::Axis axis, float position) {
+        sf::Event e;
+        e.type = sf::Event::JoystickMoved;
+        e.joystickMove.joystickId = 0;
+        e.joystickMove.axis = axis;
+        e.joystickMove.position = position;
+        return e;
+    };
+    frameScript none(nullptr, 50);
+    frame(state, profiles, language, chosen, {ev::padPlugged()});
+    // D-pad down twice, the stick up once (each pushed and let go): the second row.
+    EXPECT_FALSE(frame(state, profiles, language, chosen,
+                       {lean(sf::Joystick::PovY, 100), lean(sf::Joystick::PovY, 0), lean(sf::Joystick::PovY, 100),
+                        lean(sf::Joystick::PovY, 0), lean(sf::Joystick::Y, -80), lean(sf::Joystick::Y, 2)}));
+    EXPECT_EQ(state.rows.selected, 1);
+    // The stick held down moves one row, however long it is held.
+    frame(state, profiles, language, chosen, {lean(sf::Joystick::Y, 60), lean(sf::Joystick::Y, 70), lean(sf::Joystick::Y, 65)});
+    EXPECT_EQ(state.rows.selected, 2);
+    frame(state, profiles, language, chosen, {lean(sf::Joystick::Y, 0), lean(sf::Joystick::PovY, -100), lean(sf::Joystick::PovY, 0)});
+    EXPECT_EQ(state.rows.selected, 1);
+    EXPECT_TRUE(frame(state, profiles, language, chosen, {ev::padButton(0)}));
+    EXPECT_EQ(chosen, "bob");
+}
+
 TEST_F(ProfileScreen, ANameWithoutAVisibleCharacterMakesNoProfile)
 {
     sauvegarde profiles("sav/gameSav"), language("sav/language");

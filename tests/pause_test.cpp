@@ -98,6 +98,12 @@ TEST(Pause, APausedReplayPlaysEveryFrameAsAnUnpausedOne)
     const sf::Event pUp = keyEvent(sf::Event::KeyReleased, sf::Keyboard::P);
     const sf::Event pauseDown = keyEvent(sf::Event::KeyPressed, sf::Keyboard::Pause);
     const sf::Event pauseUp = keyEvent(sf::Event::KeyReleased, sf::Keyboard::Pause);
+    sf::Event padPlugged = plain(sf::Event::JoystickConnected), startDown = plain(sf::Event::JoystickButtonPressed);
+    padPlugged.joystickConnect.joystickId = 0;
+    startDown.joystickButton.joystickId = 0;
+    startDown.joystickButton.button = 7;
+    sf::Event startUp = startDown;
+    startUp.type = sf::Event::JoystickButtonReleased;
     struct row {
         const char* level;
         std::vector<pauseAt> pauses;
@@ -109,6 +115,8 @@ TEST(Pause, APausedReplayPlaysEveryFrameAsAnUnpausedOne)
         {"LevelArbreCharge", {{120, 60, {lost}, {gained}}, {300, 45, {pauseDown, pauseUp}, {pauseDown, pauseUp}}}},
         {"LevelArbreBoss", {{200, 90, {pDown, pUp, lost}, {gained, pDown, pUp}}, {600, 20, {lost}, {gained}}}},
         {"LevelArbreTrou", {{50, 10, {lost}, {gained}}}},
+        // The pad's Start button (7) pauses and resumes too.
+        {"Level4", {{70, 30, {padPlugged, startDown, startUp}, {startDown, startUp}}}},
     };
     for (const row& r : rows) {
         run plain = play(r.level, {});

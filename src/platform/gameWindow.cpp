@@ -201,6 +201,10 @@ bool gameWindow::pauseComing()
         if (event.type == sf::Event::KeyPressed && event.key.code >= 0 && event.key.code < sf::Keyboard::KeyCount &&
             m_input.settings().isBound(action::pause, keyInput(event.key.code)))
             return true;
+        if (event.type == sf::Event::JoystickButtonPressed && int(event.joystickButton.joystickId) == m_input.pad() &&
+            event.joystickButton.button < sf::Joystick::ButtonCount &&
+            m_input.settings().isBound(action::pause, padButtonInput(event.joystickButton.button)))
+            return true;
     }
     return false;
 }

@@ -183,19 +183,27 @@ void parseSettings(const std::string& text, const std::string& source, playerSet
         if (name.empty())
             continue;
         const settingKey* key = findKey(name);
-        std::string problem;
-        if (!key)
-            problem = "unknown setting '" + name + "'";
+        std::string problem, inputProblem;
+        // Bindings keep what they can use of a line, so they say so themselves.
+        if (!key && readInputSetting(settings.input, name, value, inputProblem))
+            problem = inputProblem;
+        else if (!key)
+            problem = "unknown setting '" + name + "'; line ignored";
         else if (!key->read(settings, value))
-            problem = "'" + value + "' is not a value for " + name + " (" + key->expected + ")";
+            problem = "'" + value + "' is not a value for " + name + " (" + key->expected + "); line ignored";
         if (problem.empty())
             continue;
         ++problems;
         if (problems <= messageLimit)
-            messages << "pellomir: " << source << ", line " << number << ": " << problem << "; line ignored\n";
+            messages << "pellomir: " << source << ", line " << number << ": " << problem << "\n";
         else if (problems == messageLimit + 1)
             messages << "pellomir: " << source << ": more lines ignored\n";
     }
+    std::vector<std::string> conflicts = bindingConflicts(settings.input);
+    for (std::size_t i = 0; i < conflicts.size() && i < std::size_t(messageLimit); ++i)
+        messages << "pellomir: " << source << ": " << conflicts[i] << "\n";
+    if (conflicts.size() > std::size_t(messageLimit))
+        messages << "pellomir: " << source << ": more inputs bound twice\n";
 }
 
 playerSettings loadSettings(const std::string& path, std::ostream& messages)

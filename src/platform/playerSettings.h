@@ -6,6 +6,8 @@
 // read, is skipped with one line on the message stream; the rest of the file
 // still counts.
 
+#include "platform/inputSettings.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -14,6 +16,9 @@ struct playerSettings {
     bool fullscreen = false; // start in fullscreen at the desktop's resolution
     int musicVolume = 100;   // percent, 0 to 100
     int effectsVolume = 100; // percent, 0 to 100
+    // The keys and pad inputs of every action and the stick's deadzone: the
+    // lines "bind.<action> Name,Name" and "pad.deadzone N" (inputSettings.h).
+    inputSettings input = inputSettings::defaults();
 };
 
 // One key of the file: how its value is read into the record and written back.

@@ -42,6 +42,7 @@ playerSettings startSettings(const gameOptions& options)
     playerSettings settings = loadSettings(settingsPath(), std::cerr);
     screen.setFullscreen(settings.fullscreen || options.fullscreen);
     setEffectsVolume(settings.effectsVolume);
+    screen.setInputSettings(settings.input);
     return settings;
 }
 
