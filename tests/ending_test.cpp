@@ -57,6 +57,36 @@ TEST(Ending, SpaceHeldFromTheStartSkipsNothing)
     EXPECT_EQ(findSpecial(*lvl, 5).values, (std::vector<int>{255, 371, 3, 611, 255, 255}));
 }
 
+TEST(Ending, ThePadsFirstButtonEndsItAsSpaceDoes)
+{
+    auto lvl = levelFromFixture("scripted_ending.lvl");
+    special& ending = findSpecial(*lvl, 5);
+    auto padEvent = [](sf::Event::EventType type) {
+        sf::Event e;
+        e.type = type;
+        e.joystickConnect.joystickId = 0;
+        e.joystickButton.joystickId = 0;
+        e.joystickButton.button = 0;
+        return e;
+    };
+    screen.pushEvent(padEvent(sf::Event::JoystickConnected));
+    screen.pushEvent(padEvent(sf::Event::JoystickButtonPressed));
+    sf::Event event;
+    while (screen.pollEvent(event)) {
+    }
+    int finishedAt = 0;
+    for (int frame = 1; frame <= 1000 && !finishedAt; ++frame) {
+        lvl->drawSpecialScenery(ending);
+        if (lvl->finished)
+            finishedAt = frame;
+    }
+    screen.pushEvent(padEvent(sf::Event::JoystickButtonReleased));
+    screen.pushEvent(padEvent(sf::Event::JoystickDisconnected));
+    while (screen.pollEvent(event)) {
+    }
+    EXPECT_EQ(finishedAt, 255 + 93 + 107 + 52 + 129);
+}
+
 TEST(Ending, PanelWaitsForSpaceAndTheCreditsWaitForSpace)
 {
     auto lvl = levelFromFixture("scripted_ending.lvl");
