@@ -2,6 +2,9 @@
 
 #include "platform/letterbox.h"
 
+#include "platform/picture.h"
+
+#include <cmath>
 #include <fstream>
 
 gameWindow screen;
@@ -261,12 +264,37 @@ void gameWindow::draw(const sf::Sprite& sprite, const sf::RenderStates& states)
     if (!m_window || m_skip)
         return;
     if (!m_plain && states.transform == sf::Transform::Identity && !states.shader) {
-        m_gathered.add(sprite, states.blendMode);
+        if (!drawLitParts(sprite, states.blendMode))
+            m_gathered.add(sprite, states.blendMode);
         return;
     }
     flush();
     ++m_frame.calls;
     m_window->draw(sprite, states);
+}
+
+bool gameWindow::drawLitParts(const sf::Sprite& sprite, const sf::BlendMode& blend)
+{
+    const sf::Texture* texture = sprite.getTexture();
+    const std::vector<sf::IntRect>* parts = texture ? litParts(*texture) : nullptr;
+    if (!parts)
+        return false;
+    // Only a whole picture placed on whole pixels, neither turned nor
+    // scaled: each part then samples its texels exactly as the whole does.
+    sf::Vector2u size = texture->getSize();
+    sf::Vector2f place = sprite.getPosition() - sprite.getOrigin();
+    if (sprite.getTextureRect() != sf::IntRect(0, 0, int(size.x), int(size.y)) || sprite.getRotation() != 0.f ||
+        sprite.getScale() != sf::Vector2f(1.f, 1.f) || place.x != std::floor(place.x) ||
+        place.y != std::floor(place.y))
+        return false;
+    sf::Sprite part(*texture);
+    part.setColor(sprite.getColor());
+    for (const sf::IntRect& rect : *parts) {
+        part.setTextureRect(rect);
+        part.setPosition(place.x + float(rect.left), place.y + float(rect.top));
+        m_gathered.add(part, blend);
+    }
+    return true;
 }
 
 void gameWindow::draw(const sf::Vertex* vertices, std::size_t count, sf::PrimitiveType type,

@@ -157,6 +157,9 @@ private:
     // Updates what the window itself keeps from an event (focus, close,
     // size) and turns its mouse position into picture pixels.
     void track(sf::Event& event);
+    // Gathers a sparse picture's lit parts instead of the whole picture;
+    // false when the sprite is not drawn that way.
+    bool drawLitParts(const sf::Sprite& sprite, const sf::BlendMode& blend);
     void openReal();
     void applyView();
     bool take(sf::Event& event);

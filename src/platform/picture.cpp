@@ -2,7 +2,72 @@
 
 #include "platform/gameWindow.h"
 
+#include <algorithm>
 #include <fstream>
+#include <map>
+
+namespace {
+
+// Pictures this large and at most this lit are drawn part by part.
+const unsigned sparseSide = 256;
+const double sparseShare = 0.6;
+const int partSize = 32;
+
+std::map<const sf::Texture*, std::vector<sf::IntRect>>& partsOfTextures()
+{
+    static std::map<const sf::Texture*, std::vector<sf::IntRect>> parts;
+    return parts;
+}
+
+// The lit parts of the picture, cell rows of 32 pixels cut into runs of lit
+// cells; empty when too much of it is lit to be worth it.
+std::vector<sf::IntRect> findLitParts(const sf::Image& image)
+{
+    std::vector<sf::IntRect> parts;
+    sf::Vector2u size = image.getSize();
+    if (size.x < sparseSide || size.y < sparseSide)
+        return parts;
+    const sf::Uint8* pixels = image.getPixelsPtr();
+    int w = int(size.x), h = int(size.y);
+    long long litArea = 0;
+    for (int top = 0; top < h; top += partSize) {
+        int bottom = std::min(top + partSize, h);
+        int runStart = -1;
+        for (int left = 0; left <= w; left += partSize) {
+            bool lit = false;
+            if (left < w) {
+                // The cell and the ring of pixels around it.
+                int x1 = std::max(left - 1, 0), x2 = std::min(left + partSize + 1, w);
+                int y1 = std::max(top - 1, 0), y2 = std::min(bottom + 1, h);
+                for (int y = y1; y < y2 && !lit; ++y)
+                    for (int x = x1; x < x2; ++x)
+                        if (pixels[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4 + 3] != 0) {
+                            lit = true;
+                            break;
+                        }
+            }
+            if (lit && runStart < 0)
+                runStart = left;
+            if (!lit && runStart >= 0) {
+                int right = std::min(left, w);
+                parts.emplace_back(runStart, top, right - runStart, bottom - top);
+                litArea += (long long)(right - runStart) * (bottom - top);
+                runStart = -1;
+            }
+        }
+    }
+    if (double(litArea) > sparseShare * double(w) * double(h))
+        parts.clear();
+    return parts;
+}
+
+} // namespace
+
+const std::vector<sf::IntRect>* litParts(const sf::Texture& texture)
+{
+    auto found = partsOfTextures().find(&texture);
+    return found == partsOfTextures().end() ? nullptr : &found->second;
+}
 
 bool picture::loadFromFile(const std::string& path)
 {
@@ -17,6 +82,11 @@ bool picture::loadFromFile(const std::string& path)
         m_texture = std::make_unique<sf::Texture>();
     if (!ok || !m_texture->loadFromImage(image))
         *m_texture = sf::Texture();
+    std::vector<sf::IntRect> parts = findLitParts(image);
+    if (!parts.empty() && m_texture->getSize() == image.getSize())
+        partsOfTextures()[m_texture.get()] = std::move(parts);
+    else
+        partsOfTextures().erase(m_texture.get());
     return ok;
 }
 

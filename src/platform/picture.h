@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class picture {
 public:
@@ -28,6 +29,13 @@ private:
     mutable bool m_pixelsRead = false;
     std::unique_ptr<sf::Texture> m_texture;
 };
+
+// A large picture that is mostly transparent (the front scenery over the
+// whole view) is drawn only where it has pixels: the parts of its texture,
+// rectangles in picture pixels, that hold a pixel which is not fully
+// transparent, or touch one (a smoothed picture blends its neighbours in).
+// Null for a texture that is not such a picture.
+const std::vector<sf::IntRect>* litParts(const sf::Texture& texture);
 
 // Points the sprite at the picture's texture (resetting its texture rectangle),
 // or leaves it without one under the headless backend.
