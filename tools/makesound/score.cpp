@@ -24,12 +24,15 @@ struct patternDef {
     std::vector<std::pair<std::string, std::vector<std::string>>> tracks; // in file order, same name joined
 };
 
+// Every blank the word splitting below knows, so that a line of blanks is
+// an empty line (a lone vertical tab left a line without words).
 std::string trim(const std::string& s)
 {
-    size_t a = s.find_first_not_of(" \t\r");
+    const char* blanks = " \t\r\v\f";
+    size_t a = s.find_first_not_of(blanks);
     if (a == std::string::npos)
         return "";
-    size_t b = s.find_last_not_of(" \t\r");
+    size_t b = s.find_last_not_of(blanks);
     return s.substr(a, b - a + 1);
 }
 
