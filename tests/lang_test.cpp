@@ -39,9 +39,10 @@ TEST(TraductionLoad, LinesAreTakenWholeAndInPairs)
     traductionLoad(writeTempFile("yes\nOui\n  padded  \n  both sides  \ncrlf\r\nline\r\nbroken\n\xc3\xa9t\xff\n", "lang"));
     EXPECT_EQ(tr(L"yes"), L"Oui");
     EXPECT_EQ(tr(L"  padded  "), L"  both sides  ");
-    // Carriage returns stay part of key and text, so the plain key is not found.
+    // Carriage returns stay part of key and text, so the plain key is not
+    // found and shows itself.
     EXPECT_EQ(tr(L"crlf\r"), L"line\r");
-    EXPECT_EQ(tr(L"crlf"), L"");
+    EXPECT_EQ(tr(L"crlf"), L"crlf");
     // An invalid byte spoils only its own character.
     EXPECT_EQ(tr(L"broken"), L"\u00e9t\ufffd");
 }
@@ -53,7 +54,7 @@ TEST(TraductionLoad, ABlankLineShiftsThePairsAfterIt)
     EXPECT_EQ(tr(L"one"), L"first");
     EXPECT_EQ(tr(L""), L"two");
     EXPECT_EQ(tr(L"second"), L"three");
-    EXPECT_EQ(tr(L"two"), L"");
+    EXPECT_EQ(tr(L"two"), L"two") << "no text: the key shows";
 }
 
 TEST(TraductionLoad, LaterFilesAndLaterLinesWin)
@@ -67,14 +68,14 @@ TEST(TraductionLoad, LaterFilesAndLaterLinesWin)
     EXPECT_EQ(tr(L"no"), L"Non");
 }
 
-TEST(TraductionLoad, TrAddsMissingKeysThatALaterLoadFills)
+TEST(TraductionLoad, AMissingTextShowsItsKeyUntilALoadFillsIt)
 {
     textMap.clear();
-    EXPECT_EQ(tr(L"end1"), L"");
-    EXPECT_EQ(textMap.count(L"end1"), 1u);
-    traductionLoad("/nonexistent-folder/lang_en");
-    EXPECT_EQ(textMap.size(), 1u);
-    traductionLoad(writeTempFile("end1\nThe end\nlonely", "lang"));
+    EXPECT_EQ(tr(L"end1"), L"end1");
+    EXPECT_TRUE(textMap.empty()) << "looking up adds nothing";
+    EXPECT_FALSE(traductionLoad("/nonexistent-folder/lang_en"));
+    EXPECT_TRUE(textMap.empty());
+    EXPECT_TRUE(traductionLoad(writeTempFile("end1\nThe end\nlonely", "lang")));
     EXPECT_EQ(tr(L"end1"), L"The end");
     // A last key without its text line stores an empty text.
     EXPECT_EQ(textMap.count(L"lonely"), 1u);
@@ -98,4 +99,17 @@ TEST(LoadLanguage, AValueThatNamesNoLanguageLoadsEnglish)
         loadLanguage(c.first);
         EXPECT_EQ(tr(L"newGame"), c.second);
     }
+}
+
+TEST(LoadLanguage, AMissingTranslationIsSaidOnceAndTextsShowTheirKeys)
+{
+    gameFolderHere here{"lang"};
+    ASSERT_TRUE(here.entered());
+    textMap.clear();
+    testing::internal::CaptureStderr();
+    loadLanguage(2);
+    loadLanguage(2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "lang/lang_de: translation missing or unreadable; texts it lacks show their keys\n");
+    EXPECT_EQ(tr(L"newGame"), L"newGame");
 }

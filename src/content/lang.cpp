@@ -1,12 +1,17 @@
 #include "content/lang.h"
 
+#include "platform/assetMessage.h"
+
 #include <fstream>
 
 std::map<std::wstring, std::wstring> textMap;
 
 std::wstring tr(const std::wstring& key)
 {
-    return textMap[key];
+    // A text no file gave (its translation file missing or damaged) shows
+    // its key, which tells the player and the translator what is missing.
+    auto found = textMap.find(key);
+    return found == textMap.end() ? key : found->second;
 }
 
 namespace {
@@ -99,11 +104,11 @@ std::wstring fillIn(std::wstring text, const std::vector<std::wstring>& words)
     return text;
 }
 
-void traductionLoad(const std::string& path)
+bool traductionLoad(const std::string& path)
 {
     std::ifstream file(path.c_str(), std::ios::binary);
     if (!file)
-        return;
+        return false;
     std::string key, text;
     while (std::getline(file, key)) {
         // A last key line without a text line stores an empty text.
@@ -111,21 +116,14 @@ void traductionLoad(const std::string& path)
             text.clear();
         textMap[decodeUtf8(key)] = decodeUtf8(text);
     }
+    return true;
 }
 
 void loadLanguage(int value)
 {
-    switch (value) {
-    case 0:
-        traductionLoad("lang/lang_fr");
-        break;
-    case 2:
-        traductionLoad("lang/lang_de");
-        break;
-    default:
-        // English, also for a language save that is missing, damaged or holds
-        // a value that names no language: the texts never go blank.
-        traductionLoad("lang/lang_en");
-        break;
-    }
+    // English, also for a language save that is missing, damaged or holds a
+    // value that names no language: the texts never go blank.
+    const char* file = value == 0 ? "lang/lang_fr" : value == 2 ? "lang/lang_de" : "lang/lang_en";
+    if (!traductionLoad(file))
+        tellBrokenAsset(file, "translation missing or unreadable; texts it lacks show their keys");
 }

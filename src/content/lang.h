@@ -8,14 +8,13 @@
 
 extern std::map<std::wstring, std::wstring> textMap;
 
-// The text stored under key; a key that no file defined is added with an
-// empty text, and the empty text is returned.
+// The text stored under key; a key that no file defined gives the key itself.
 std::wstring tr(const std::wstring& key);
 
 // Merges the key/text line pairs of a UTF-8 file into textMap. Lines are taken
 // whole (nothing trimmed); bytes that are not valid UTF-8 become U+FFFD and the
-// rest of the file still counts. A missing file changes nothing.
-void traductionLoad(const std::string& path);
+// rest of the file still counts. A missing file changes nothing (false).
+bool traductionLoad(const std::string& path);
 
 // Decodes UTF-8 bytes to code points, one U+FFFD per invalid byte.
 std::wstring decodeUtf8(const std::string& bytes);
@@ -27,5 +26,6 @@ void appendUtf8(std::string& bytes, char32_t code);
 std::wstring fillIn(std::wstring text, const std::vector<std::wstring>& words);
 
 // Loads the translation file of a language value: 0 French, 1 English,
-// 2 German. Any other value (-1 for a missing entry) loads English.
+// 2 German. Any other value (-1 for a missing entry) loads English. A file
+// that cannot be read is said once on standard error.
 void loadLanguage(int value);

@@ -1,6 +1,7 @@
 #include "platform/inputState.h"
 
 #include <cmath>
+#include <cstring>
 
 bool stickHolds(float lean, bool heldBefore, int deadzone)
 {
@@ -118,7 +119,12 @@ void inputState::take(const sf::Event& event)
         if (int(m.joystickId) != m_pad)
             break;
         // Up is negative on both the stick and the D-pad (as Linux reports them).
-        switch (m.axis) {
+        // The axis is read as the number it holds: an event with a number
+        // that names no axis is ignored instead of being undefined.
+        int axis = 0;
+        static_assert(sizeof axis == sizeof m.axis, "an axis is an int");
+        std::memcpy(&axis, &m.axis, sizeof axis);
+        switch (axis) {
         case sf::Joystick::X:
             lean(padDirection::stickRight, padDirection::stickLeft, m.position);
             break;

@@ -1,5 +1,6 @@
 #include "platform/ressource.h"
 
+#include "platform/assetMessage.h"
 #include "platform/gameWindow.h"
 
 #include <fontconfig/fontconfig.h>
@@ -254,7 +255,13 @@ void initRessource()
 {
     for (int i = 0; i < pictureCount; ++i) {
         const pictureRow& row = pictureRows[i];
-        row.image->loadFromFile(row.path);
+        bool loaded;
+        {
+            quietLibraries quiet;
+            loaded = row.image->loadFromFile(row.path);
+        }
+        if (!loaded)
+            tellBrokenAsset(row.path, "picture missing or damaged; it is drawn as nothing");
         // The ending layers get their smoothing once all three are loaded.
         if (row.image == &img_arbreDecorsEndFront || row.image == &img_arbreDecorsEndBack1)
             continue;
@@ -266,8 +273,15 @@ void initRessource()
         }
         row.image->setSmooth(row.smooth != smoothing::off);
     }
-    for (const soundEntry& row : soundRows)
-        row.buffer->loadFromFile(row.path);
+    for (const soundEntry& row : soundRows) {
+        bool loaded;
+        {
+            quietLibraries quiet;
+            loaded = row.buffer->loadFromFile(row.path);
+        }
+        if (!loaded)
+            tellBrokenAsset(row.path, "sound missing or damaged; it stays silent");
+    }
     if (!fontSearched)
         loadFont();
 }

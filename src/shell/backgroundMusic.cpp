@@ -1,10 +1,28 @@
 #include "shell/backgroundMusic.h"
 
+#include "platform/assetMessage.h"
+
 #include <utility>
+
+namespace {
+
+bool openMusic(sf::Music& player, const std::string& path)
+{
+    bool opened;
+    {
+        quietLibraries quiet;
+        opened = player.openFromFile(path);
+    }
+    if (!opened)
+        tellBrokenAsset(path, "music missing or damaged; the game goes on without it");
+    return opened;
+}
+
+} // namespace
 
 backgroundMusic::backgroundMusic()
 {
-    players[0].openFromFile("snd/intro.ogg");
+    openMusic(players[0], "snd/intro.ogg");
     players[1].setLoop(true);
 }
 
@@ -20,6 +38,8 @@ float scaled(int fadePercent, int volume)
 
 void backgroundMusic::start()
 {
+    // A track that could not be opened has been told of: playing it is silence.
+    quietLibraries quiet;
     players[current].setVolume(float(volume));
     players[current].play();
     players[previous].stop();
@@ -55,7 +75,7 @@ void backgroundMusic::changeMusic(const std::string& path, int fadeFrames)
 {
     sf::Music& idle = players[previous];
     idle.setLoop(true);
-    if (idle.openFromFile(path))
+    if (openMusic(idle, path))
         idle.play();
     fadeLength = fadeFrames;
     fadeStep = 0;
