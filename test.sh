@@ -5,8 +5,11 @@ cd "$(dirname "$0")"
 ./deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLOMIR_TESTS=ON -DPELLOMIR_WERROR=ON
 cmake --build build -j"$(nproc)"
-# The code also stays warning-free under clang.
-cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DPELLOMIR_TESTS=ON -DPELLOMIR_WERROR=ON
+# The code also stays warning-free under clang. That build has a folder of its
+# own and AddressSanitizer and UndefinedBehaviorSanitizer in it: all the tests
+# run in it again below.
+cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLOMIR_TESTS=ON \
+      -DPELLOMIR_WERROR=ON -DPELLOMIR_SANITIZE=ON
 cmake --build build-clang -j"$(nproc)"
 cd build
 export ALSOFT_DRIVERS=null
@@ -15,3 +18,17 @@ ctest --output-on-failure -j"$(nproc)" -LE display
 # server up between two programs: by default it resets when its last client
 # leaves and refuses whoever connects during the reset.
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --output-on-failure -L display
+
+# The tests again under the sanitizers: a memory error, a leak or undefined
+# behaviour fails the test that made it. That covers every recorded
+# solution's replay, the hostile levels, the kill -9 test and the fuzz
+# regression corpora. Leaks of the GL driver, X, fontconfig and OpenAL are
+# named in tests/sanitizer/lsan.supp.
+cd ../build-clang
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$PWD/../tests/sanitizer/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1
+ctest --output-on-failure -j"$(nproc)" -LE display
+# The GL driver is unloaded before the leak check runs, so its leaks cannot be
+# named: the display tests run without the leak check, with every other check.
+ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --output-on-failure -L display

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -52,6 +53,16 @@ sf::Event padMove(unsigned id, sf::Joystick::Axis axis, float position)
     e.joystickMove.joystickId = id;
     e.joystickMove.axis = axis;
     e.joystickMove.position = position;
+    return e;
+}
+
+// A move event whose axis field holds a number that names no axis, as a
+// damaged event could: written as bytes, since no Axis value can hold it.
+sf::Event padMoveOnNoAxis(unsigned id, int number, float position)
+{
+    sf::Event e = padMove(id, sf::Joystick::X, position);
+    static_assert(sizeof number == sizeof e.joystickMove.axis, "an axis is an int");
+    std::memcpy(&e.joystickMove.axis, &number, sizeof number);
     return e;
 }
 
@@ -334,7 +345,7 @@ TEST(Pad, ButtonsAndDirectionsMakeTheirActions)
     // Junk that no pad sends: out-of-range buttons and pads, absurd positions.
     for (const sf::Event& junk : {padButton(true, 0, 32), padButton(true, 0, 4000000000u), padButton(true, 8, 0),
                                   padButton(true, 4000000000u, 0), padPlug(sf::Event::JoystickConnected, 9),
-                                  padMove(0, sf::Joystick::Axis(77), 100), padMove(0, sf::Joystick::Y, 1e30f)})
+                                  padMoveOnNoAxis(0, 77, 100), padMove(0, sf::Joystick::Y, 1e30f)})
         feed(state, junk);
     EXPECT_FALSE(state.isDown(action::jump));
     EXPECT_TRUE(state.isDown(action::menuDown)) << "a huge lean is a full lean";

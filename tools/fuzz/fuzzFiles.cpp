@@ -38,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fclose(file);
     }
 
+    // Each input on its own, as the game's first load: the table would
+    // otherwise grow with every input.
+    textMap.clear();
     traductionLoad(path);
     tr(L"newGame");
 

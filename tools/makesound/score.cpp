@@ -443,7 +443,9 @@ bool readNote(scoreReader& r, std::string body, const patternDef& p, const instr
                 pitches.push_back(base + 12);
         } else if (part[0] == 'c') {
             double k = 0.0;
-            if (!parseNumber(part.substr(1), k))
+            // Tones count up from the chord's lowest near the centre; a
+            // number past a few octaves' worth names no note (found by fuzzing).
+            if (!parseNumber(part.substr(1), k) || !(k >= -64.0 && k <= 64.0))
                 return r.fail("bad chord tone '" + part + "'");
             std::vector<int> v = voicing(chord, centre);
             int idx = int(k);
