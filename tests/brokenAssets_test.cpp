@@ -32,6 +32,8 @@ TEST(BrokenAssets, PicturesAndSoundsMissingOrDamagedAreOneLineEach)
     testing::internal::CaptureStderr();
     initRessource();
     initRessource();
+    // Without a window a picture is read when its pixels are first needed.
+    EXPECT_EQ(img_block.pixels().getSize(), sf::Vector2u(0, 0));
     std::string said = testing::internal::GetCapturedStderr();
     int pictures = 0, sounds = 0;
     pictureTable(pictures);

@@ -1,5 +1,6 @@
 #include "platform/picture.h"
 
+#include "platform/assetMessage.h"
 #include "platform/gameWindow.h"
 
 #include <algorithm>
@@ -94,8 +95,16 @@ const sf::Image& picture::pixels() const
 {
     if (!m_pixelsRead) {
         m_pixelsRead = true;
-        if (!m_path.empty() && !m_pixels.loadFromFile(m_path))
+        bool loaded = true;
+        if (!m_path.empty()) {
+            quietLibraries quiet;
+            loaded = m_pixels.loadFromFile(m_path);
+        }
+        // Without a window a picture is only read when its pixels are asked for.
+        if (!loaded) {
             m_pixels = sf::Image();
+            tellBrokenAsset(m_path, "picture missing or damaged; it is drawn as nothing");
+        }
     }
     return m_pixels;
 }
