@@ -405,8 +405,13 @@ bool layOutChords(scoreReader& r, const patternDef& p, int steps, std::vector<ch
 bool readNote(scoreReader& r, std::string body, const patternDef& p, const instrumentDef& ins,
               const chordShape& chord, bool hasChords, double& velocity, std::vector<double>& pitches)
 {
-    const int centre = int(ins.get("center", 60));
-    const int octave = int(ins.get("octave", 2));
+    // Notes are MIDI numbers: a centre or octave outside them names no note
+    // (found by fuzzing).
+    const double centreValue = ins.get("center", 60), octaveValue = ins.get("octave", 2);
+    if (!(centreValue >= 0.0 && centreValue <= 127.0) || !(octaveValue >= -1.0 && octaveValue <= 9.0))
+        return r.fail("instrument '" + ins.name + "' has its center or octave outside the notes");
+    const int centre = int(centreValue);
+    const int octave = int(octaveValue);
     int shift = 0;
     while (!body.empty() && std::string("!?^_").find(body.back()) != std::string::npos) {
         char m = body.back();
