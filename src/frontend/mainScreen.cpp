@@ -8,6 +8,7 @@
 #include "platform/interfaceSound.h"
 #include "platform/ressource.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 
@@ -60,9 +61,15 @@ const sf::Color markColour(255, 210, 0);
 constexpr int upArrowLeft = 170, downArrowLeft = 230, arrowWidth = 40;
 constexpr int arrowTop = 393, arrowBottom = 413;
 
+// The profile screen ends the program itself. The music is still streaming
+// on the audio library's own thread, and the static destructors that
+// std::exit runs would tear the sound device down under it (an abort now and
+// then), so the process ends at once once the output is flushed. Nothing is
+// lost: every save and setting is on disk as soon as it changes.
 void quitGame()
 {
-    std::exit(0);
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 // Closing the window inside a dialog ends the program as it does here.
