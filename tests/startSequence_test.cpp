@@ -133,6 +133,40 @@ TEST_F(StartSequence, AFinishedProfileChoosesLevelsToPlayAgain)
         ::testing::ExitedWithCode(0), "profile screen again with done\n2\n");
 }
 
+TEST_F(StartSequence, ALevelOfTheListThatCannotBeReadIsPassedOver)
+{
+    // The list's second level is missing: the profile at 1 goes on to the
+    // third, finishes it in its first frame and is saved past it; then the
+    // game starts again and closing the splash ends it.
+    writeFile("lvl/LevelList", "First\nMissing\nThird\n");
+    writeFile("lvl/Third", "h 100 100\nb 0 132 640 32\ne 64 64 128 128\n");
+    writeFile("sav/gameSav", "old\n1\n");
+    frameScript script([](int n) {
+        if (n < splashFrames)
+            pressAKey();
+        else if (n == profileScreenStart)
+            ev::clickAt(200, 50);
+        else if (n > profileScreenStart + 2 + finishBeatFrames)
+            ev::push(ev::closed());
+    }, 3000);
+    EXPECT_EQ(runGame(), 0);
+    EXPECT_EQ(bytesOf("sav/gameSav"), "old\n3\n");
+}
+
+TEST(PlayableLevel, ALevelThatCannotBeReadIsNamedAndPassedOver)
+{
+    gameFolderHere here{"lvl"};
+    ASSERT_TRUE(here.entered());
+    writeFile("lvl/Here", "h 1 1\n");
+    EXPECT_TRUE(playableLevel("lvl/Here"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(playableLevel("lvl/Gone"));
+    EXPECT_FALSE(playableLevel("lvl"));
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot play lvl/Gone of lvl/LevelList"), std::string::npos) << said;
+    EXPECT_NE(said.find("cannot play lvl of lvl/LevelList (it is a folder)"), std::string::npos) << said;
+}
+
 TEST_F(StartSequence, OneLevelIsPlayedAgainAndAgainWithoutProfiles)
 {
     // The first level is finished in its first frame and, after the finish

@@ -6,9 +6,9 @@
 #include "frontend/levelChoice.h"
 #include "frontend/mainScreen.h"
 #include "frontend/sauvegarde.h"
+#include "content/levelCheck.h"
 #include "platform/effectsVolume.h"
 #include "platform/gameFolders.h"
-#include "platform/effectsVolume.h"
 #include "platform/gameWindow.h"
 #include "platform/playerSettings.h"
 #include "platform/ressource.h"
@@ -131,6 +131,16 @@ std::string settingsPath()
     return settingsFolder() + "/settings";
 }
 
+bool playableLevel(const std::string& path)
+{
+    std::string text, reason;
+    if (readLevelText(path, text, reason))
+        return true;
+    std::cerr << "pellomir: cannot play " << path << " of lvl/LevelList (" << reason
+              << "); going on with the next level\n";
+    return false;
+}
+
 int runGame(const gameOptions& options)
 {
     ignoreFileSizeLimitSignal();
@@ -181,6 +191,10 @@ int runGame(const gameOptions& options)
         warmUpDrawing(); // a new window is a new renderer
 
         while (index < levels.size()) {
+            if (!playableLevel(levels[index])) {
+                ++index;
+                continue;
+            }
             levelOutcome outcome = playLevel(levels[index], &music);
             // A finished level is saved before a quit that came with it.
             if (outcome == levelOutcome::finished || outcome == levelOutcome::finishedThenQuit) {

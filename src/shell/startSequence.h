@@ -18,6 +18,11 @@ struct gameOptions {
 // script when it ends, until an attempt finishes the level (that one stays).
 int runGame(const gameOptions& options = gameOptions());
 
+// A level of the list that cannot be read would be an empty room restarting
+// for ever: the game names it once on standard error and passes over it
+// (progress is saved as the next level is finished, as always).
+bool playableLevel(const std::string& path);
+
 // Where the player's settings file lies.
 std::string settingsPath();
 
