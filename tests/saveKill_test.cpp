@@ -38,11 +38,16 @@ const char* const kept[] = {"alice", "bob", "Zoë", "dave", "eve"};
 const char* const passing = "passing visitor";
 
 // What the child does until it is killed: every change is one whole write.
-[[noreturn]] void writeForever(const std::string& path)
+// It says on `ready` when it starts writing, so that the kill's random moment
+// falls among the writes however long the fork took on a busy machine.
+[[noreturn]] void writeForever(const std::string& path, int ready)
 {
     sauvegarde save(path);
     while (save.existProfile(passing))
         save.deleteProfile(passing);
+    char go = 1;
+    if (::write(ready, &go, 1) != 1)
+        ::_exit(3);
     for (int round = 1;; ++round) {
         save.newProfile(passing);
         save.setLevel(kept[round % 5], round);
@@ -67,10 +72,17 @@ TEST(SaveKill, ASaveKilledMidWriteIsWholeOldOrNew)
     std::string previous = bytesOf(path);
     int changed = 0;
     for (int kill = 0; kill < 1000; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0)
-            writeForever(path);
+            writeForever(path, ready[1]);
+        ::close(ready[1]);
+        char go = 0;
+        bool started = ::read(ready[0], &go, 1) == 1;
+        ::close(ready[0]);
+        ASSERT_TRUE(started) << "the writer died before writing";
         ::usleep(useconds_t(moment(random)));
         ::kill(child, SIGKILL);
         int status = 0;
