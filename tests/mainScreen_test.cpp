@@ -3,6 +3,7 @@
 
 #include "content/lang.h"
 #include "frontend/mainScreen.h"
+#include "platform/gameWindow.h"
 #include "platform/interfaceSound.h"
 #include "platform/ressource.h"
 #include "support_headless.h"
@@ -531,4 +532,34 @@ TEST_F(ProfileScreen, EveryMoveAndChoiceIsHeard)
     // Return plays the marked profile, with the choosing sound.
     EXPECT_TRUE(frame(state, profiles, language, chosen, {ev::keyDown(sf::Keyboard::Return)}));
     EXPECT_EQ(choices() - choose, 1);
+}
+
+TEST_F(ProfileScreen, ClicksLandWhereTheyDidAt640x480InAResizedWindow)
+{
+    writeFile("sav/gameSav", "ann\n1\nbob\n2\n");
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    // The window is 1280 x 720: the picture is 960 x 720 from x 160, scaled by 1.5.
+    sf::Event resized;
+    resized.type = sf::Event::Resized;
+    resized.size.width = 1280;
+    resized.size.height = 720;
+    auto at = [](int x, int y) { return std::vector<sf::Event>{ev::mouseMove(160 + x * 3 / 2, y * 3 / 2), ev::press()}; };
+    struct row {
+        int x, y; // where the click would be at 640 x 480
+        const char* chosen;
+    };
+    const row rows[] = {{200, 50, "ann"}, {200, 90, "bob"}, {28, 90, nullptr}, {200, 200, nullptr}};
+    for (const row& r : rows) {
+        reopenHeadlessScreen();
+        profileScreen state;
+        std::string chosen;
+        frameScript script(nullptr, 10);
+        frame(state, profiles, language, chosen, {resized});
+        bool done = frame(state, profiles, language, chosen, at(r.x, r.y));
+        EXPECT_EQ(done, r.chosen != nullptr) << r.x << "," << r.y;
+        if (r.chosen) {
+            EXPECT_EQ(chosen, r.chosen);
+        }
+    }
+    reopenHeadlessScreen();
 }
