@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -62,7 +63,30 @@ std::vector<sf::IntRect> findLitParts(const sf::Image& image)
     return parts;
 }
 
+std::set<const sf::Texture*>& opaqueTextures()
+{
+    static std::set<const sf::Texture*> opaque;
+    return opaque;
+}
+
+bool everyPixelOpaque(const sf::Image& image)
+{
+    sf::Vector2u size = image.getSize();
+    if (size.x < sparseSide || size.y < sparseSide)
+        return false;
+    const sf::Uint8* pixels = image.getPixelsPtr();
+    for (std::size_t i = 0; i < std::size_t(size.x) * size.y; ++i)
+        if (pixels[i * 4 + 3] != 255)
+            return false;
+    return true;
+}
+
 } // namespace
+
+bool opaquePicture(const sf::Texture& texture)
+{
+    return opaqueTextures().count(&texture) > 0;
+}
 
 const std::vector<sf::IntRect>* litParts(const sf::Texture& texture)
 {
@@ -88,6 +112,10 @@ bool picture::loadFromFile(const std::string& path)
         partsOfTextures()[m_texture.get()] = std::move(parts);
     else
         partsOfTextures().erase(m_texture.get());
+    if (everyPixelOpaque(image) && m_texture->getSize() == image.getSize())
+        opaqueTextures().insert(m_texture.get());
+    else
+        opaqueTextures().erase(m_texture.get());
     return ok;
 }
 

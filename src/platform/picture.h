@@ -37,6 +37,10 @@ private:
 // Null for a texture that is not such a picture.
 const std::vector<sf::IntRect>* litParts(const sf::Texture& texture);
 
+// Whether every pixel of this large picture is fully opaque (a back scenery
+// that hides whatever lies under it).
+bool opaquePicture(const sf::Texture& texture);
+
 // Points the sprite at the picture's texture (resetting its texture rectangle),
 // or leaves it without one under the headless backend.
 void setImage(sf::Sprite& sprite, const picture& image);

@@ -29,8 +29,31 @@ const double degree = pi / 180;
 
 // Background: the window is never cleared during play, so the background covers
 // the whole view every frame. Levels inside the tree show its bark instead.
+// The first back scenery covers the whole view with opaque pixels, so the
+// background under it would not show (the ending's back scenery).
+bool backSceneryHidesBackground(const level& scene)
+{
+    if (screen.plainDrawing() || scene.decorsBack.empty())
+        return false;
+    const sf::Sprite& back = scene.decorsBack.front().sprite;
+    const sf::Texture* texture = back.getTexture();
+    if (!texture || !opaquePicture(*texture) || back.getColor().a != 255 || back.getRotation() != 0.f)
+        return false;
+    sf::Vector2u size = texture->getSize();
+    if (back.getTextureRect() != sf::IntRect(0, 0, int(size.x), int(size.y)))
+        return false;
+    const sf::View& view = screen.getView();
+    sf::FloatRect shown(view.getCenter() - view.getSize() / 2.f, view.getSize());
+    sf::FloatRect covered = back.getGlobalBounds();
+    return covered.left <= shown.left && covered.top <= shown.top &&
+           covered.left + covered.width >= shown.left + shown.width &&
+           covered.top + covered.height >= shown.top + shown.height;
+}
+
 void drawBackground(level& scene)
 {
+    if (backSceneryHidesBackground(scene))
+        return;
     spriteBatch batch;
     bool insideTree = false;
     for (const special& event : scene.specials)
