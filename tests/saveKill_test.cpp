@@ -5,6 +5,7 @@
 // temporary file behind.
 
 #include "frontend/sauvegarde.h"
+#include "platform/playerSettings.h"
 #include "support_headless.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,43 @@ TEST(SaveKill, ASaveKilledMidWriteIsWholeOldOrNew)
         previous = bytes;
     }
     EXPECT_GT(changed, 100) << "many kills came after some writes";
+}
+
+// The same for the settings file: a child stores the music volume over and
+// over; each kill leaves the old settings or the new ones, readable without a
+// word, and the next start leaves no temporary file.
+TEST(SaveKill, SettingsKilledMidWriteAreWholeOldOrNew)
+{
+    std::string folder = writeTempFile("", "killset");
+    ::unlink(folder.c_str());
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string path = folder + "/settings";
+    writeFile(path, "# mine\nfullscreen yes\nvolume.music 50\n");
+    std::mt19937 random(18);
+    std::uniform_int_distribution<int> moment(0, 4000);
+    for (int kill = 0; kill < 1000; ++kill) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::ostringstream quiet;
+            playerSettings settings;
+            settings.fullscreen = true;
+            for (int round = 0;; ++round) {
+                settings.musicVolume = round % 101;
+                storeSetting(path, settings, "volume.music", quiet);
+            }
+        }
+        ::usleep(useconds_t(moment(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        std::ostringstream messages;
+        playerSettings read = loadSettings(path, messages);
+        ASSERT_EQ(messages.str(), "") << "after kill " << kill;
+        ASSERT_TRUE(read.fullscreen) << "after kill " << kill;
+        ASSERT_EQ(bytesOf(path).rfind("# mine\n", 0), 0u) << "the comment stays";
+        ASSERT_EQ(filesIn(folder), std::vector<std::string>{"settings"}) << "after kill " << kill;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "frontend/sauvegarde.h"
 
+#include "platform/leftTemporaries.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -76,41 +78,6 @@ std::string followLinks(std::string path)
         path = next[0] == '/' ? next : folderOf(path) + "/" + next;
     }
     return path;
-}
-
-std::string baseNameOf(const std::string& path)
-{
-    std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The name the temporary files of writeSave get: the save's name, a dot and
-// the six letters or digits mkstemp chooses.
-bool isTemporaryOf(const std::string& name, const std::string& base)
-{
-    if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.')
-        return false;
-    for (std::size_t i = base.size() + 1; i < name.size(); ++i)
-        if (!std::isalnum(static_cast<unsigned char>(name[i])))
-            return false;
-    return true;
-}
-
-// A write cut short by the end of the program (killed, power lost) leaves its
-// temporary file beside the save; the next start removes it.
-void removeLeftTemporaries(const std::string& target)
-{
-    const std::string folder = folderOf(target), base = baseNameOf(target);
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return;
-    std::vector<std::string> left;
-    while (dirent* entry = ::readdir(dir))
-        if (isTemporaryOf(entry->d_name, base))
-            left.push_back(folder + "/" + entry->d_name);
-    ::closedir(dir);
-    for (const std::string& file : left)
-        ::unlink(file.c_str());
 }
 
 // Every save problem is told once on standard error, however often the

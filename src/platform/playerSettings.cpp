@@ -1,5 +1,7 @@
 #include "platform/playerSettings.h"
 
+#include "platform/leftTemporaries.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -208,6 +210,7 @@ void parseSettings(const std::string& text, const std::string& source, playerSet
 
 playerSettings loadSettings(const std::string& path, std::ostream& messages)
 {
+    removeLeftTemporaries(path);
     playerSettings settings;
     std::string text;
     bool missing = false;
