@@ -9,7 +9,7 @@ cmake --build build -j"$(nproc)"
 # own and AddressSanitizer and UndefinedBehaviorSanitizer in it: all the tests
 # run in it again below.
 cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLOMIR_TESTS=ON \
-      -DPELLOMIR_WERROR=ON -DPELLOMIR_SANITIZE=ON
+      -DPELLOMIR_WERROR=ON -DPELLOMIR_SANITIZE=ON -DPELLOMIR_HEADER_CHECK=OFF
 cmake --build build-clang -j"$(nproc)"
 cd build
 export ALSOFT_DRIVERS=null

@@ -6,6 +6,8 @@
 # Every header is also compiled alone inside its own layer, so a header that
 # includes upwards fails even when no source of its layer includes it.
 set(PELLOMIR_LAYERS geometry platform content simulation rendering frontend shell)
+# One build checking the headers is enough; the sanitizer build skips it.
+option(PELLOMIR_HEADER_CHECK "Compile every header alone inside its layer" ON)
 
 function(pellomir_layer layer below)
   set(folder ${CMAKE_SOURCE_DIR}/src/${layer})
@@ -14,6 +16,9 @@ function(pellomir_layer layer below)
   file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
   set(alone_dir ${CMAKE_BINARY_DIR}/layers/headers-alone/${layer})
   set(alone "")
+  if(NOT PELLOMIR_HEADER_CHECK)
+    set(headers "")
+  endif()
   foreach(header ${headers})
     get_filename_component(name ${header} NAME)
     set(tu ${alone_dir}/${name}.cpp)
