@@ -260,7 +260,8 @@ playerFolderChoice choosePlayerFolders(const gameFolderChoice& game, const std::
         choice.user = choice.settings = game.folder + "/sav";
         return choice;
     }
-    // The base directory specification ignores relative values.
+    // XDG_DATA_HOME and XDG_CONFIG_HOME count only as absolute paths; a
+    // relative value is ignored, as the desktop's folder rules say.
     auto base = [&env](const std::string& set, const char* underHome) {
         if (!set.empty() && set[0] == '/')
             return set;
