@@ -165,6 +165,27 @@ TEST(Checker, ManyFindingsAreSummedUp)
     EXPECT_EQ(lines.back(), "lvl/Many: and 150 more");
 }
 
+// Quoted level text reaches a terminal: its control bytes must not act there.
+TEST(Checker, QuotedBytesArePrintable)
+{
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {"plain 'b' 1.5", "plain 'b' 1.5"},
+        {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
+        {std::string("nul\0tab\tcr\rdel\x7f", 15), "nul\\x00tab\\x09cr\\x0ddel\\x7f"},
+        {"caf\xc3\xa9 \xe6\xa3\xae \xf0\x9f\x8c\xb2", "caf\xc3\xa9 \xe6\xa3\xae \xf0\x9f\x8c\xb2"}, // UTF-8 stays
+        {"\xc2\x9b" "2J", "\\xc2\\x9b" "2J"},               // the C1 control CSI, written in UTF-8
+        {"\xff\xc3 \xe9t\xc3", "\\xff\\xc3 \\xe9t\\xc3"},     // no whole UTF-8 character
+        {"\xc0\xaf \xed\xa0\x80", "\\xc0\\xaf \\xed\\xa0\\x80"}, // overlong, surrogate
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(printableText(c.text), c.shown) << c.shown;
+    std::vector<std::string> lines = findingLines("lvl/\x1b", checkLevelText(room + "\x1b[31mred 1\n").findings);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "lvl/\\x1b:6: error: unknown keyword '\\x1b[31mred'");
+}
+
 TEST(Checker, HostileFilesEndWithBoundedOutput)
 {
     std::string binary;
@@ -288,7 +309,9 @@ TEST(GameProgram, ALevelPlayedAloneMustBeReadable)
 {
     toolRun missing = runGameTool("pellomir", "--level lvl/NoSuchLevel", "env -u DISPLAY");
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.errors, "lvl/NoSuchLevel: error: cannot read the level: No such file or directory\n");
+    // The game reads the level from the game folder, and says so.
+    EXPECT_EQ(missing.errors, "lvl/NoSuchLevel: error: cannot read the level '" + std::string(PELLOMIR_GAME_DIR) +
+                                  "/lvl/NoSuchLevel' (taken from the game folder): No such file or directory\n");
     std::string broken = writeTempFile("h 64 418\nb 300 abc 32 32\n", "broken");
     toolRun refused = runGameTool("pellomir", "--level '" + broken + "'", "env -u DISPLAY");
     EXPECT_EQ(refused.status, 2);

@@ -40,7 +40,8 @@ status=$?
 game=""
 [ $status = 0 ] || fail "the game ended with $status: $(cat "$work/game.err")"
 [ "$(cat "$script")" = "$kept" ] || fail "a later attempt replaced the finished one: $(cat "$script")"
-head -1 "$script" | grep -q '^# recorded with pellomir --level' || fail "no header: $(cat "$script")"
+# The header names the level without the author's folders: scripts get committed.
+[ "$(head -1 "$script")" = "# recorded with pellomir --level level --record" ] || fail "header: $(cat "$script")"
 frames=$(sed -n 2p "$script")
 case "$frames" in
   ''|*[!0-9]*) fail "the finished run held keys: $(cat "$script")" ;;

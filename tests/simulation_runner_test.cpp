@@ -85,7 +85,7 @@ TEST(InputScript, ARecordingMergesEqualFramesAndReadsBack)
     for (long f = 0; f < back.frames(); ++f)
         EXPECT_EQ(back.keysAt(f), take.keysAt(f)) << f;
     EXPECT_FALSE(take.saveToFile("/nonexistent/folder/script", {}, error));
-    EXPECT_NE(error.find("/nonexistent/folder/script"), std::string::npos);
+    EXPECT_EQ(error, "cannot write the input script '/nonexistent/folder/script': No such file or directory");
 }
 
 TEST(Replay, TheSameScriptTwiceGivesTheSameTrace)
@@ -243,6 +243,10 @@ TEST(PellomirSim, BadInputExitsWithTwo)
     EXPECT_EQ(runSim("--frames many lvl/x").status, 2);
     EXPECT_EQ(runSim("--input /nonexistent/script lvl/x").status, 2);
     EXPECT_EQ(runSim("--data /nonexistent/folder lvl/x").status, 2);
+    // --frame belongs to --overview; alone it would be silently ignored.
+    runResult frameAlone = runSim("--frame 5 '" + fixture("walk.lvl") + "'");
+    EXPECT_EQ(frameAlone.status, 2);
+    EXPECT_TRUE(frameAlone.lines.empty());
     // A missing level is played as the game would: empty, restarting on frame 31.
     runResult missing = runSim("--frames 100 lvl/NoSuchLevel");
     EXPECT_EQ(missing.status, 2);

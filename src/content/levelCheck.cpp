@@ -390,10 +390,48 @@ bool readLevelText(const std::string& path, std::string& text, std::string& reas
     return true;
 }
 
+std::string printableText(const std::string& text)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        // A whole UTF-8 sequence (no overlong forms, no surrogates, none of
+        // the C1 controls U+0080-U+009F) stays as it is: words in any script
+        // remain readable.
+        std::size_t length = 1;
+        if (byte >= 0xc2 && byte <= 0xdf)
+            length = 2;
+        else if (byte >= 0xe0 && byte <= 0xef)
+            length = 3;
+        else if (byte >= 0xf0 && byte <= 0xf4)
+            length = 4;
+        bool whole = length > 1 && i + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
+        if (whole) {
+            auto second = static_cast<unsigned char>(text[i + 1]);
+            whole = !(byte == 0xc2 && second < 0xa0) && !(byte == 0xe0 && second < 0xa0) && !(byte == 0xed && second >= 0xa0) &&
+                    !(byte == 0xf0 && second < 0x90) && !(byte == 0xf4 && second >= 0x90);
+        }
+        if (whole) {
+            out.append(text, i, length);
+            i += length;
+            continue;
+        }
+        if (byte < 0x20 || byte >= 0x7f)
+            out += std::string("\\x") + digits[byte >> 4] + digits[byte & 15];
+        else
+            out += char(byte);
+        ++i;
+    }
+    return out;
+}
+
 std::string findingLine(const std::string& file, const levelFinding& finding)
 {
-    return file + (finding.line > 0 ? ":" + std::to_string(finding.line) : std::string()) + ": " +
-           (finding.error ? "error: " : "warning: ") + finding.text;
+    return printableText(file) + (finding.line > 0 ? ":" + std::to_string(finding.line) : std::string()) + ": " +
+           (finding.error ? "error: " : "warning: ") + printableText(finding.text);
 }
 
 std::vector<std::string> findingLines(const std::string& file, std::vector<levelFinding> findings)
@@ -404,6 +442,6 @@ std::vector<std::string> findingLines(const std::string& file, std::vector<level
     for (std::size_t i = 0; i < findings.size() && i < maxFindingLines; ++i)
         lines.push_back(findingLine(file, findings[i]));
     if (findings.size() > maxFindingLines)
-        lines.push_back(file + ": and " + std::to_string(findings.size() - maxFindingLines) + " more");
+        lines.push_back(printableText(file) + ": and " + std::to_string(findings.size() - maxFindingLines) + " more");
     return lines;
 }

@@ -37,7 +37,13 @@ levelCheck checkLevelText(const std::string& text);
 // folder counts as unreadable).
 bool readLevelText(const std::string& path, std::string& text, std::string& reason);
 
-// "FILE:LINE: error: TEXT" (no LINE for what belongs to no line).
+// The text with every byte a terminal could take for a command (controls,
+// DEL, bytes of no whole UTF-8 character) written as \xNN; whole UTF-8
+// characters stay.
+std::string printableText(const std::string& text);
+
+// "FILE:LINE: error: TEXT" (no LINE for what belongs to no line), made
+// printable: the file's name and the quoted level text may hold any byte.
 std::string findingLine(const std::string& file, const levelFinding& finding);
 
 // More findings than this in one file are summed up in one last line.

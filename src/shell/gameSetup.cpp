@@ -4,10 +4,12 @@
 #include "platform/display.h"
 #include "platform/gameFolders.h"
 #include "platform/ressource.h"
+#include "shell/recordTarget.h"
 
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -27,12 +29,17 @@ void tell(const std::string& message)
 }
 
 // The checker's own lines on standard error; false when the level cannot be
-// played as written.
+// played as written. The game reads it from the game folder (entered now), so
+// a file it cannot read is named as it was looked for.
 bool levelPlayable(const std::string& path)
 {
     std::string text, reason;
     if (!readLevelText(path, text, reason)) {
-        std::cerr << findingLine(path, {0, true, "cannot read the level: " + reason}) << "\n";
+        char here[PATH_MAX];
+        std::string where;
+        if (path[0] != '/' && getcwd(here, sizeof here))
+            where = " '" + std::string(here) + "/" + path + "' (taken from the game folder)";
+        std::cerr << findingLine(path, {0, true, "cannot read the level" + where + ": " + reason}) << "\n";
         return false;
     }
     levelCheck check = checkLevelText(text);
@@ -43,7 +50,8 @@ bool levelPlayable(const std::string& path)
 
 } // namespace
 
-int setUpGame(const std::string& dataOption, const std::string& userdirOption, const std::string& onlyLevel)
+int setUpGame(const std::string& dataOption, const std::string& userdirOption, const std::string& onlyLevel,
+              const std::string& recordPath)
 {
     gameFolderChoice game;
     std::string error;
@@ -66,6 +74,8 @@ int setUpGame(const std::string& dataOption, const std::string& userdirOption, c
 
     if (!onlyLevel.empty() && !levelPlayable(onlyLevel))
         return 2;
+    if (!recordPath.empty() && !prepareRecordTarget(onlyLevel, recordPath, error))
+        return fail(error);
     if (soundPlaysIntoNothing())
         tell("no sound device found; playing without sound");
 

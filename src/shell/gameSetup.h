@@ -9,10 +9,11 @@
 // and checks that a display can be opened; says once when the sound plays
 // into nothing. A level to be played alone (--level) is checked once the game
 // folder is entered: one that cannot be read or that has errors is refused
-// with the level checker's messages, which name the file. Returns -1 when the
-// game can start, else the exit status.
+// with the level checker's messages, which name the file; a record file for
+// it that would replace another file or cannot be written is refused too.
+// Returns -1 when the game can start, else the exit status.
 int setUpGame(const std::string& dataOption, const std::string& userdirOption,
-              const std::string& onlyLevel = std::string());
+              const std::string& onlyLevel = std::string(), const std::string& recordPath = std::string());
 
 // For the tools run by authors and tests (pellomir-sim, pellomir-check): the
 // game folder given, else the working directory when it holds a level list

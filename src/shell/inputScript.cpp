@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -148,6 +149,7 @@ std::string inputScript::text(const std::vector<std::string>& comments) const
 bool inputScript::saveToFile(const std::string& path, const std::vector<std::string>& comments,
                              std::string& error) const
 {
+    errno = 0;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (file)
         file << text(comments);
@@ -155,6 +157,8 @@ bool inputScript::saveToFile(const std::string& path, const std::vector<std::str
         file.close();
     if (!file) {
         error = "cannot write the input script '" + path + "'";
+        if (errno != 0)
+            error += std::string(": ") + std::strerror(errno);
         return false;
     }
     return true;

@@ -42,7 +42,7 @@ int main(int argc, char** argv)
         if (getcwd(here, sizeof here))
             recordPath = std::string(here) + "/" + recordPath;
     }
-    status = setUpGame(dataDir, userDir, options.onlyLevel);
+    status = setUpGame(dataDir, userDir, options.onlyLevel, recordPath);
     if (status >= 0)
         return status;
     return runGame(options);

@@ -17,7 +17,11 @@
 #include "shell/frameLoop.h"
 #include "shell/inputScript.h"
 #include "shell/levelListLoader.h"
+#include "shell/recordTarget.h"
 
+#include <unistd.h>
+
+#include <climits>
 #include <iostream>
 #include <locale>
 #include <stdexcept>
@@ -25,13 +29,31 @@
 
 namespace {
 
-// Writes one attempt; a file that cannot be written is told once.
-void keepRecording(const inputScript& take, const std::string& level, const std::string& recordPath, bool& told)
+// The level as the script's header names it: scripts are committed with the
+// levels, so no author's folder goes into them (a level inside the game
+// folder by its path there, any other by its file name).
+std::string levelNameForScript(const std::string& level)
+{
+    if (level.empty() || level[0] != '/')
+        return level;
+    char here[PATH_MAX];
+    if (getcwd(here, sizeof here)) {
+        std::string folder = std::string(here) + "/";
+        if (level.compare(0, folder.size(), folder) == 0)
+            return level.substr(folder.size());
+    }
+    return level.substr(level.rfind('/') + 1);
+}
+
+// Writes one attempt; a file that cannot be written is told once, and the
+// game then ends with status 1 (the recording is lost).
+void keepRecording(const inputScript& take, const std::string& level, const std::string& recordPath, bool& failed)
 {
     std::string error;
-    if (!take.saveToFile(recordPath, {"recorded with pellomir --level " + level + " --record"}, error) && !told) {
+    if (!take.saveToFile(recordPath, {recordingHeader + levelNameForScript(level) + " --record"}, error) &&
+        !failed) {
         std::cerr << "pellomir: " << error << "\n";
-        told = true;
+        failed = true;
     }
 }
 
@@ -98,12 +120,12 @@ int playOneLevel(const std::string& path, const std::string& recordPath, const p
     music.changeMusic("snd/backgroundMusic.ogg", 50);
     openGameWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
     warmUpDrawing(); // a new window is a new renderer
-    bool recording = !recordPath.empty(), told = false;
+    bool recording = !recordPath.empty(), failed = false;
     for (;;) {
         inputScript take;
         levelOutcome outcome = playLevel(path, &music, recording ? &take : nullptr);
         if (recording) {
-            keepRecording(take, path, recordPath, told);
+            keepRecording(take, path, recordPath, failed);
             if (outcome == levelOutcome::finished || outcome == levelOutcome::finishedThenQuit) {
                 // The run that finished the level is the one worth keeping.
                 recording = false;
@@ -112,7 +134,7 @@ int playOneLevel(const std::string& path, const std::string& recordPath, const p
             }
         }
         if (outcome == levelOutcome::quit || outcome == levelOutcome::finishedThenQuit)
-            return 0;
+            return failed ? 1 : 0;
     }
 }
 

@@ -49,6 +49,7 @@ struct options {
     std::map<long, std::string> shots; // frame number to picture file
     std::string overviewPath;          // the whole camera region, one picture
     long overviewFrame = 0;            // after this many frames
+    bool frameGiven = false;           // --frame, which only --overview reads
 };
 
 int fail(const std::string& message)
@@ -224,8 +225,10 @@ int main(int argc, char** argv)
              }},
             {"frame", 0, "N", "with --overview: the picture after N frames of the script (default 0)",
              [&o](const std::string& value, std::string& error) {
-                 if (readFrames(value.c_str(), o.overviewFrame))
+                 if (readFrames(value.c_str(), o.overviewFrame)) {
+                     o.frameGiven = true;
                      return true;
+                 }
                  error = "--frame needs a whole number of frames, not '" + value + "'";
                  return false;
              }},
@@ -242,6 +245,8 @@ int main(int argc, char** argv)
     bool overview = !o.overviewPath.empty();
     if (overview && o.frames >= 0)
         return commandLineError(line, "--overview runs to its --frame; leave out --frames");
+    if (o.frameGiven && !overview)
+        return commandLineError(line, "--frame needs --overview FILE.png (use --frames to run a number of frames)");
     std::string error;
     // The script is read before the game folder is entered, so a relative
     // path means what it says on the command line.
@@ -259,7 +264,8 @@ int main(int argc, char** argv)
         return fail(error);
     bool levelMissing = !std::ifstream(o.levelPath).good();
     if (levelMissing)
-        fail("cannot open the level '" + o.levelPath + "'; playing it as an empty level");
+        fail("cannot open the level '" + fromHere(o.levelPath) + "' (taken from the game folder); playing it as an "
+             "empty level");
 
     // Screenshots need the real window, hence a display.
     bool shooting = !o.shots.empty() || overview;
