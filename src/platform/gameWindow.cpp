@@ -4,7 +4,11 @@
 
 #include "platform/picture.h"
 
+#include <time.h>
+
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 gameWindow screen;
@@ -20,6 +24,20 @@ void showIcon(sf::RenderWindow& window)
     static const bool loaded = std::ifstream(path).good() && icon.loadFromFile(path);
     if (loaded)
         window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
+}
+
+// With PELLOMIR_FIRST_FRAME set, the moment the process's first frame is shown
+// goes to standard error, so that bench/startup_bench can time the start.
+void tellFirstFrameShown()
+{
+    static bool told = false;
+    if (told || !std::getenv("PELLOMIR_FIRST_FRAME"))
+        return;
+    told = true;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::fprintf(stderr, "pellomir: first frame shown at %lld.%09ld s (monotonic clock)\n", (long long)now.tv_sec,
+                 now.tv_nsec);
 }
 
 } // namespace
@@ -353,6 +371,7 @@ void gameWindow::display()
             applyView();
         }
         m_window->display();
+        tellFirstFrameShown();
     }
     if (onDisplay)
         onDisplay();

@@ -1,0 +1,131 @@
+// Times the game's start: from the exec of ./pellomir to its first frame shown
+// on the window, for the whole game (the splash's first frame) and for
+// --level lvl/Level1 (the level's first frame). Each start gets a scratch
+// player folder; the game tells when its first frame is shown
+// (PELLOMIR_FIRST_FRAME) and is killed right after. Run it from the game
+// folder under a display:
+//
+//   cd build/game && ALSOFT_DRIVERS=null LP_NUM_THREADS=2 taskset -c 2,3 xvfb-run -a ../bench/startup_bench [RUNS]
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+double monotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Milliseconds from the exec to the first frame shown; negative when the game
+// ended or said nothing within 30 s.
+double timeStart(const std::vector<std::string>& arguments)
+{
+    char scratch[] = "/tmp/pellomir-startup-XXXXXX";
+    if (!mkdtemp(scratch))
+        return -1;
+    std::vector<std::string> args = {"./pellomir", "--userdir", scratch};
+    args.insert(args.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (pipe(out) != 0)
+        return -1;
+    double started = monotonicSeconds();
+    pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], 2);
+        close(out[0]);
+        close(out[1]);
+        setenv("PELLOMIR_FIRST_FRAME", "1", 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    double shown = -1;
+    std::string text;
+    double deadline = started + 30;
+    while (shown < 0 && monotonicSeconds() < deadline) {
+        pollfd wait{out[0], POLLIN, 0};
+        if (poll(&wait, 1, 100) <= 0)
+            continue;
+        char buffer[512];
+        ssize_t got = read(out[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        text.append(buffer, std::size_t(got));
+        std::size_t line;
+        while (shown < 0 && (line = text.find('\n')) != std::string::npos) {
+            std::string one = text.substr(0, line);
+            text.erase(0, line + 1);
+            const char* mark = "first frame shown at ";
+            std::size_t at = one.find(mark);
+            if (at != std::string::npos)
+                shown = std::atof(one.c_str() + at + std::strlen(mark));
+            else
+                std::fprintf(stderr, "%s\n", one.c_str());
+        }
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(out[0]);
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    return shown < 0 ? -1 : (shown - started) * 1000;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int runs = argc > 1 ? std::atoi(argv[1]) : 3;
+    if (runs < 1 || access("./pellomir", X_OK) != 0 || !std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "usage: run from the game folder under a display: startup_bench [RUNS]\n");
+        return 2;
+    }
+    struct start {
+        const char* name;
+        std::vector<std::string> arguments;
+    };
+    const start starts[] = {{"game", {}}, {"--level lvl/Level1", {"--level", "lvl/Level1"}}};
+    for (const start& s : starts) {
+        std::vector<double> times;
+        std::printf("%-20s", s.name);
+        for (int i = 0; i < runs; ++i) {
+            double ms = timeStart(s.arguments);
+            if (ms < 0) {
+                std::printf("  no frame shown\n");
+                return 1;
+            }
+            times.push_back(ms);
+            std::printf(" %7.1f", ms);
+            std::fflush(stdout);
+        }
+        std::printf("   median %7.1f ms\n", median(times));
+    }
+    return 0;
+}
