@@ -130,8 +130,8 @@ TEST_F(StepDriver, SoundsGoInFrontAndStoppedOnesLeave)
     l->playSound(SB_explosion);
     l->playSound(SB_start);
     ASSERT_EQ(l->sounds.size(), 2u);
-    EXPECT_EQ(l->sounds.front().getBuffer(), &SB_start);
-    for (sf::Sound& s : l->sounds)
+    EXPECT_EQ(l->sounds.front().effect(), &SB_start);
+    for (effectVoice& s : l->sounds)
         s.stop();
     l->step();
     EXPECT_TRUE(l->sounds.empty());

@@ -3,6 +3,7 @@
 // them, with the effects started in each frame read as the trace lists them.
 
 #include "content/niveau.h"
+#include "platform/effectVoice.h"
 #include "platform/effectsVolume.h"
 #include "platform/ressource.h"
 #include "shell/inputScript.h"
@@ -25,8 +26,8 @@ const std::string ground = "b 0 448 640 32\ne 600 0 32 32\n";
 std::vector<std::string> startedNames(const level& l)
 {
     std::vector<std::string> names;
-    for (const sf::SoundBuffer* buffer : l.soundsStarted)
-        names.push_back(soundName(*buffer));
+    for (const soundEffect* effect : l.soundsStarted)
+        names.push_back(effect->name());
     return names;
 }
 
@@ -242,17 +243,66 @@ TEST(SoundEvent, EveryEffectPlaysAtTheEffectsVolume)
     level& l = *played.lvl;
     l.playSound(SB_jump);
     ASSERT_FALSE(l.sounds.empty());
-    EXPECT_FLOAT_EQ(l.sounds.front().getVolume(), 40.f);
+    EXPECT_FLOAT_EQ(l.sounds.front().volume(), 40.f);
     EXPECT_EQ(framesWith(played, "arrowLauncher"), std::vector<int>{1});
-    EXPECT_FLOAT_EQ(l.arrowLaunchers.front().sound.getVolume(), 40.f);
-    EXPECT_FLOAT_EQ(l.electricities.front().sound.getVolume(), 40.f);
+    EXPECT_FLOAT_EQ(l.arrowLaunchers.front().sound.volume(), 40.f);
+    EXPECT_FLOAT_EQ(l.electricities.front().sound.volume(), 40.f);
     EXPECT_TRUE(l.pushLoop.on);
-    EXPECT_FLOAT_EQ(l.pushLoop.sound.getVolume(), 40.f);
+    EXPECT_FLOAT_EQ(l.pushLoop.sound.volume(), 40.f);
     setEffectsVolume(250);
     EXPECT_EQ(effectsVolume(), 100);
     setEffectsVolume(-3);
     EXPECT_EQ(effectsVolume(), 0);
     setEffectsVolume(100);
+}
+
+TEST(SoundEvent, ARunNobodyHearsCountsTheSameSoundsWithoutPlayingThem)
+{
+    // pellomir-sim and the checker hear nothing: no voice plays, so no effect
+    // is decoded and no audio device opened, and the level still starts
+    // every effect in the same frames.
+    for (const soundCase& c : soundCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::vector<std::string>> heard = play(c.level, c.script, c.life).sounds;
+        setSoundsHeard(false);
+        playedLevel silent = play(c.level, c.script, c.life);
+        setSoundsHeard(true);
+        EXPECT_EQ(silent.sounds, heard);
+        for (const effectVoice& voice : silent.lvl->sounds)
+            EXPECT_EQ(voice.status(), sf::SoundSource::Stopped);
+    }
+}
+
+TEST(SoundEvent, AVoiceDecodesItsEffectWhenItFirstPlaysWhereSoundsAreHeard)
+{
+    soundEffect jump(PELLOMIR_GAME_DIR "/snd/jump.ogg");
+    EXPECT_EQ(jump.name(), "jump");
+    effectVoice voice(jump);
+    setSoundsHeard(false);
+    voice.play();
+    setSoundsHeard(true);
+    EXPECT_FALSE(jump.decoded());
+    EXPECT_EQ(voice.status(), sf::SoundSource::Stopped);
+    voice.resume();
+    EXPECT_EQ(voice.status(), sf::SoundSource::Stopped) << "a voice that never played does not start";
+
+    voice.setLoop(true);
+    voice.play();
+    EXPECT_TRUE(jump.decoded());
+    EXPECT_GT(jump.buffer().getSampleCount(), 0u);
+    EXPECT_EQ(voice.status(), sf::SoundSource::Playing);
+    voice.pause();
+    EXPECT_EQ(voice.status(), sf::SoundSource::Paused);
+    voice.resume();
+    EXPECT_EQ(voice.status(), sf::SoundSource::Playing);
+    effectVoice copy = voice;
+    EXPECT_EQ(copy.effect(), &jump);
+    EXPECT_EQ(copy.status(), sf::SoundSource::Stopped) << "a copy plays the same effect but is not playing";
+    copy.play();
+    EXPECT_EQ(copy.status(), sf::SoundSource::Playing);
+    voice.stop();
+    copy.stop();
+    EXPECT_EQ(voice.status(), sf::SoundSource::Stopped);
 }
 
 } // namespace

@@ -52,11 +52,11 @@ std::function<void(int)> pressSpaceEveryFrame()
     return [](int) { screen.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space)); };
 }
 
-int takeSounds(level& lvl, const sf::SoundBuffer& buffer)
+int takeSounds(level& lvl, const soundEffect& effect)
 {
     int n = 0;
     for (auto it = lvl.sounds.begin(); it != lvl.sounds.end();) {
-        if (it->getBuffer() == &buffer) {
+        if (it->effect() == &effect) {
             ++n;
             it = lvl.sounds.erase(it);
         } else {
@@ -66,6 +66,6 @@ int takeSounds(level& lvl, const sf::SoundBuffer& buffer)
     // Started once per frame at most: a phase run again without a step is
     // another frame once its sounds have been taken.
     auto& started = lvl.soundsStarted;
-    started.erase(std::remove(started.begin(), started.end(), &buffer), started.end());
+    started.erase(std::remove(started.begin(), started.end(), &effect), started.end());
     return n;
 }

@@ -42,4 +42,4 @@ std::function<void(int)> pressSpaceEveryFrame();
 
 // Counts the one-shot sounds in flight that play that buffer, and forgets
 // them (also as started in this frame).
-int takeSounds(level& lvl, const sf::SoundBuffer& buffer);
+int takeSounds(level& lvl, const soundEffect& effect);

@@ -6,5 +6,5 @@ arrowLauncher::arrowLauncher(float x_, float y_, float angle_) : x(x_), y(y_), a
 {
     setImage(sprite, img_arrowLauncher);
     sprite.setPosition(x, y);
-    sound.setBuffer(SB_arrowLauncher);
+    sound.setEffect(SB_arrowLauncher);
 }

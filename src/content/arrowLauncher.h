@@ -1,5 +1,6 @@
 #pragma once
-#include <SFML/Audio.hpp>
+#include "platform/effectVoice.h"
+
 #include <SFML/Graphics.hpp>
 
 // An arrow trap; arrows leave from its centre (x + 16, y + 16).
@@ -8,7 +9,7 @@ public:
     float x = 0.f; // top-left
     float y = 0.f;
     sf::Sprite sprite; // img_arrowLauncher
-    sf::Sound sound;   // SB_arrowLauncher, not looping
+    effectVoice sound; // SB_arrowLauncher, not looping
     float angle = 0.f; // firing direction, degrees
 
     arrowLauncher(float x_, float y_, float angle_);

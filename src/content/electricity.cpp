@@ -5,7 +5,7 @@
 electricity::electricity(int x1_, int y1_, int x2_, int y2_, float dutyRatio_, int period_, int phase_)
     : x1(x1_), y1(y1_), x2(x2_), y2(y2_), dutyRatio(dutyRatio_), period(period_), phase(phase_)
 {
-    sound.setBuffer(SB_electricity);
+    sound.setEffect(SB_electricity);
     sound.setLoop(true);
 }
 

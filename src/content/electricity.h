@@ -1,5 +1,5 @@
 #pragma once
-#include <SFML/Audio.hpp>
+#include "platform/effectVoice.h"
 
 // An electric arc between two posts, live for the first dutyRatio part of
 // every period frames.
@@ -12,7 +12,7 @@ public:
     float dutyRatio = 0.f; // share of each period during which the arc is live
     int period = 0;        // frames
     int phase = 0;         // frames added to the level's frameCount
-    sf::Sound sound;       // SB_electricity, looping
+    effectVoice sound;     // SB_electricity, looping
     bool soundOn = false;
 
     electricity(int x1_, int y1_, int x2_, int y2_, float dutyRatio_, int period_, int phase_);

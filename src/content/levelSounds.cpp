@@ -5,7 +5,6 @@
 
 #include "content/niveau.h"
 
-#include "platform/effectsVolume.h"
 #include "platform/ressource.h"
 
 #include <algorithm>
@@ -16,23 +15,21 @@ const int hurtGap = 10; // frames between two hurt sounds
 
 } // namespace
 
-void level::playSound(const sf::SoundBuffer& buffer)
+void level::playSound(const soundEffect& effect)
 {
-    if (std::find(soundsStarted.begin(), soundsStarted.end(), &buffer) != soundsStarted.end())
+    if (std::find(soundsStarted.begin(), soundsStarted.end(), &effect) != soundsStarted.end())
         return;
-    soundsStarted.push_back(&buffer);
-    sf::Sound sound;
-    sound.setBuffer(buffer);
-    sounds.push_front(sound);
-    playEffect(sounds.front());
+    soundsStarted.push_back(&effect);
+    sounds.emplace_front(effect);
+    sounds.front().play();
 }
 
-void level::noteSound(const sf::SoundBuffer& buffer)
+void level::noteSound(const soundEffect& effect)
 {
-    soundsStarted.push_back(&buffer);
+    soundsStarted.push_back(&effect);
 }
 
-void level::keepLoop(soundLoop& loop, const sf::SoundBuffer& buffer, bool on)
+void level::keepLoop(soundLoop& loop, const soundEffect& effect, bool on)
 {
     if (on == loop.on)
         return;
@@ -41,10 +38,10 @@ void level::keepLoop(soundLoop& loop, const sf::SoundBuffer& buffer, bool on)
         loop.sound.stop();
         return;
     }
-    soundsStarted.push_back(&buffer);
-    loop.sound.setBuffer(buffer);
+    soundsStarted.push_back(&effect);
+    loop.sound.setEffect(effect);
     loop.sound.setLoop(true);
-    playEffect(loop.sound);
+    loop.sound.play();
 }
 
 void level::heroHurt()

@@ -35,8 +35,8 @@
 #include "content/teleporter.h"
 #include "content/textpopup.h"
 #include "geometry/blockGrid.h"
+#include "platform/effectVoice.h"
 
-#include <SFML/Audio.hpp>
 #include <SFML/Graphics.hpp>
 
 #include <iosfwd>
@@ -84,9 +84,9 @@ public:
     bool smoothCamera = true; // ease towards the hero; a teleporter makes it jump
     int frameCount = 0;       // steps run so far: the clock of timed devices
     int noHeroFrames = 0;     // steps run while heroes was empty
-    std::list<sf::Sound> sounds; // one-shot sounds in flight
+    std::list<effectVoice> sounds; // one-shot sounds in flight
     // The effects started in this frame, in order; emptied when a step begins.
-    std::vector<const sf::SoundBuffer*> soundsStarted;
+    std::vector<const soundEffect*> soundsStarted;
     soundLoop pushLoop; // while a pushed movable block or glass slides
     soundLoop meltLoop; // while a beam melts glass
     int lastHurtFrame = -1000; // frameCount when the hurt sound last started
@@ -150,12 +150,12 @@ public:
     // The level's sounds (content/levelSounds.cpp). A one-shot effect starts
     // through the sounds list, at most once per frame: two heroes landing
     // together make one thud.
-    void playSound(const sf::SoundBuffer& buffer);
+    void playSound(const soundEffect& effect);
     // Counts an effect that an object plays on its own sound (arrow
     // launchers, arcs) as started.
-    void noteSound(const sf::SoundBuffer& buffer);
+    void noteSound(const soundEffect& effect);
     // Starts the loop when on and silent, stops it when off and playing.
-    void keepLoop(soundLoop& loop, const sf::SoundBuffer& buffer, bool on);
+    void keepLoop(soundLoop& loop, const soundEffect& effect, bool on);
     // A hero lost life: the hurt sound, at most once every 10 frames, so the
     // arrows of a volley do not stack.
     void heroHurt();

@@ -17,9 +17,3 @@ int effectsVolume()
 {
     return volume;
 }
-
-void playEffect(sf::Sound& sound)
-{
-    sound.setVolume(float(volume));
-    sound.play();
-}

@@ -1,37 +1,37 @@
 #include "platform/interfaceSound.h"
 
-#include "platform/effectsVolume.h"
+#include "platform/effectVoice.h"
 
 #include <list>
 #include <map>
 
 namespace {
 
-std::list<sf::Sound>& playing()
+std::list<effectVoice>& playing()
 {
-    static std::list<sf::Sound> sounds;
+    static std::list<effectVoice> sounds;
     return sounds;
 }
 
-std::map<const sf::SoundBuffer*, int>& starts()
+std::map<const soundEffect*, int>& starts()
 {
-    static std::map<const sf::SoundBuffer*, int> counts;
+    static std::map<const soundEffect*, int> counts;
     return counts;
 }
 
 } // namespace
 
-void playInterfaceSound(const sf::SoundBuffer& buffer)
+void playInterfaceSound(const soundEffect& effect)
 {
-    std::list<sf::Sound>& sounds = playing();
-    sounds.remove_if([](const sf::Sound& s) { return s.getStatus() == sf::Sound::Stopped; });
-    sounds.emplace_back(buffer);
-    playEffect(sounds.back());
-    ++starts()[&buffer];
+    std::list<effectVoice>& sounds = playing();
+    sounds.remove_if([](const effectVoice& s) { return s.status() == sf::SoundSource::Stopped; });
+    sounds.emplace_back(effect);
+    sounds.back().play();
+    ++starts()[&effect];
 }
 
-int interfaceSoundsStarted(const sf::SoundBuffer& buffer)
+int interfaceSoundsStarted(const soundEffect& effect)
 {
-    auto found = starts().find(&buffer);
+    auto found = starts().find(&effect);
     return found == starts().end() ? 0 : found->second;
 }

@@ -2,9 +2,9 @@
 // The sounds of the screens, dialogs and text panels: they belong to no
 // level, so they live here until they have played out.
 
-#include <SFML/Audio.hpp>
+#include "platform/soundEffect.h"
 
 // Starts the effect; the sounds that have stopped are let go on the way.
-void playInterfaceSound(const sf::SoundBuffer& buffer);
+void playInterfaceSound(const soundEffect& effect);
 // How many times the effect has been started so far (for tests).
-int interfaceSoundsStarted(const sf::SoundBuffer& buffer);
+int interfaceSoundsStarted(const soundEffect& effect);

@@ -1,14 +1,15 @@
 #include "platform/ressource.h"
 
 #include "platform/assetMessage.h"
+#include "platform/effectVoice.h"
 #include "platform/gameWindow.h"
 
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,13 +70,19 @@ const silentWithoutSoundOutput silentGuard;
 
 } // namespace
 
-sf::SoundBuffer SB_electricity, SB_explosion, SB_arrowLauncher;
-sf::SoundBuffer SB_boss[4];
-sf::SoundBuffer SB_start;
-sf::SoundBuffer SB_jump, SB_land, SB_push, SB_hurt, SB_death, SB_cloner, SB_switch, SB_teleport;
-sf::SoundBuffer SB_button, SB_buttonLast, SB_plateDown, SB_plateUp, SB_spikes, SB_melt;
-sf::SoundBuffer SB_shake, SB_blockLand, SB_finish;
-sf::SoundBuffer SB_uiMove, SB_uiChoose, SB_uiBack, SB_page;
+soundEffect SB_electricity("snd/electricity.ogg"), SB_explosion("snd/explosion.ogg"),
+    SB_arrowLauncher("snd/arrowLauncher.ogg");
+soundEffect SB_boss[4] = {soundEffect("snd/bossSound1.ogg"), soundEffect("snd/bossSound2.ogg"),
+                          soundEffect("snd/bossSound3.ogg"), soundEffect("snd/bossSound4.ogg")};
+soundEffect SB_start("snd/start.ogg");
+soundEffect SB_jump("snd/jump.ogg"), SB_land("snd/land.ogg"), SB_push("snd/push.ogg"), SB_hurt("snd/hurt.ogg"),
+    SB_death("snd/death.ogg"), SB_cloner("snd/cloner.ogg"), SB_switch("snd/switch.ogg"),
+    SB_teleport("snd/teleport.ogg");
+soundEffect SB_button("snd/button.ogg"), SB_buttonLast("snd/buttonLast.ogg"), SB_plateDown("snd/plateDown.ogg"),
+    SB_plateUp("snd/plateUp.ogg"), SB_spikes("snd/spikes.ogg"), SB_melt("snd/melt.ogg");
+soundEffect SB_shake("snd/shake.ogg"), SB_blockLand("snd/blockLand.ogg"), SB_finish("snd/finish.ogg");
+soundEffect SB_uiMove("snd/uiMove.ogg"), SB_uiChoose("snd/uiChoose.ogg"), SB_uiBack("snd/uiBack.ogg"),
+    SB_page("snd/page.ogg");
 
 namespace {
 
@@ -168,35 +175,35 @@ const pictureRow pictureRows[] = {
 };
 
 const soundEntry soundRows[] = {
-    {&SB_electricity, "snd/electricity.ogg"},
-    {&SB_explosion, "snd/explosion.ogg"},
-    {&SB_arrowLauncher, "snd/arrowLauncher.ogg"},
-    {&SB_boss[0], "snd/bossSound1.ogg"},
-    {&SB_boss[1], "snd/bossSound2.ogg"},
-    {&SB_boss[2], "snd/bossSound3.ogg"},
-    {&SB_boss[3], "snd/bossSound4.ogg"},
-    {&SB_start, "snd/start.ogg"},
-    {&SB_jump, "snd/jump.ogg"},
-    {&SB_land, "snd/land.ogg"},
-    {&SB_push, "snd/push.ogg"},
-    {&SB_hurt, "snd/hurt.ogg"},
-    {&SB_death, "snd/death.ogg"},
-    {&SB_cloner, "snd/cloner.ogg"},
-    {&SB_switch, "snd/switch.ogg"},
-    {&SB_teleport, "snd/teleport.ogg"},
-    {&SB_button, "snd/button.ogg"},
-    {&SB_buttonLast, "snd/buttonLast.ogg"},
-    {&SB_plateDown, "snd/plateDown.ogg"},
-    {&SB_plateUp, "snd/plateUp.ogg"},
-    {&SB_spikes, "snd/spikes.ogg"},
-    {&SB_melt, "snd/melt.ogg"},
-    {&SB_shake, "snd/shake.ogg"},
-    {&SB_blockLand, "snd/blockLand.ogg"},
-    {&SB_finish, "snd/finish.ogg"},
-    {&SB_uiMove, "snd/uiMove.ogg"},
-    {&SB_uiChoose, "snd/uiChoose.ogg"},
-    {&SB_uiBack, "snd/uiBack.ogg"},
-    {&SB_page, "snd/page.ogg"},
+    {&SB_electricity, SB_electricity.path()},
+    {&SB_explosion, SB_explosion.path()},
+    {&SB_arrowLauncher, SB_arrowLauncher.path()},
+    {&SB_boss[0], SB_boss[0].path()},
+    {&SB_boss[1], SB_boss[1].path()},
+    {&SB_boss[2], SB_boss[2].path()},
+    {&SB_boss[3], SB_boss[3].path()},
+    {&SB_start, SB_start.path()},
+    {&SB_jump, SB_jump.path()},
+    {&SB_land, SB_land.path()},
+    {&SB_push, SB_push.path()},
+    {&SB_hurt, SB_hurt.path()},
+    {&SB_death, SB_death.path()},
+    {&SB_cloner, SB_cloner.path()},
+    {&SB_switch, SB_switch.path()},
+    {&SB_teleport, SB_teleport.path()},
+    {&SB_button, SB_button.path()},
+    {&SB_buttonLast, SB_buttonLast.path()},
+    {&SB_plateDown, SB_plateDown.path()},
+    {&SB_plateUp, SB_plateUp.path()},
+    {&SB_spikes, SB_spikes.path()},
+    {&SB_melt, SB_melt.path()},
+    {&SB_shake, SB_shake.path()},
+    {&SB_blockLand, SB_blockLand.path()},
+    {&SB_finish, SB_finish.path()},
+    {&SB_uiMove, SB_uiMove.path()},
+    {&SB_uiChoose, SB_uiChoose.path()},
+    {&SB_uiBack, SB_uiBack.path()},
+    {&SB_page, SB_page.path()},
 };
 
 constexpr int pictureCount = int(sizeof(pictureRows) / sizeof(pictureRows[0]));
@@ -274,12 +281,9 @@ void initRessource()
         row.image->setSmooth(row.smooth != smoothing::off);
     }
     for (const soundEntry& row : soundRows) {
-        bool loaded;
-        {
-            quietLibraries quiet;
-            loaded = row.buffer->loadFromFile(row.path);
-        }
-        if (!loaded)
+        if (soundsHeard())
+            row.effect->buffer();
+        else if (!std::ifstream(row.path).good())
             tellBrokenAsset(row.path, "sound missing or damaged; it stays silent");
     }
     if (!fontSearched)
@@ -315,21 +319,4 @@ const soundEntry* soundTable(int& count)
 bool soundPlaysIntoNothing()
 {
     return silentGuard.chosen;
-}
-
-const char* soundName(const sf::SoundBuffer& buffer)
-{
-    // The names, cut once from the paths: "snd/" before, ".ogg" after.
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> cut;
-        for (const soundEntry& row : soundRows) {
-            std::string path = row.path;
-            cut.push_back(path.substr(4, path.size() - 8));
-        }
-        return cut;
-    }();
-    for (int i = 0; i < soundCount; ++i)
-        if (soundRows[i].buffer == &buffer)
-            return names[std::size_t(i)].c_str();
-    return "";
 }

@@ -4,8 +4,8 @@
 // every level and screen; sprites and sounds only point at them.
 
 #include "platform/picture.h"
+#include "platform/soundEffect.h"
 
-#include <SFML/Audio.hpp>
 #include <SFML/Graphics.hpp>
 
 extern picture img_block, img_block1, img_block2, img_block3, img_block4;
@@ -30,20 +30,22 @@ extern picture img_decorLampe, img_decorSpace, img_decorDirectionnelles, img_dec
 extern picture img_decorPlateforme6432, img_decorPlateforme9632, img_decorGlass;
 extern picture img_decorSupport, img_pipe, img_decorNoisette, img_tuyau;
 
-extern sf::SoundBuffer SB_electricity, SB_explosion, SB_arrowLauncher;
-extern sf::SoundBuffer SB_boss[4];
-extern sf::SoundBuffer SB_start;
+extern soundEffect SB_electricity, SB_explosion, SB_arrowLauncher;
+extern soundEffect SB_boss[4];
+extern soundEffect SB_start;
 // The hero, the devices and the bodies: one effect per action.
-extern sf::SoundBuffer SB_jump, SB_land, SB_push, SB_hurt, SB_death, SB_cloner, SB_switch, SB_teleport;
-extern sf::SoundBuffer SB_button, SB_buttonLast, SB_plateDown, SB_plateUp, SB_spikes, SB_melt;
-extern sf::SoundBuffer SB_shake, SB_blockLand, SB_finish;
+extern soundEffect SB_jump, SB_land, SB_push, SB_hurt, SB_death, SB_cloner, SB_switch, SB_teleport;
+extern soundEffect SB_button, SB_buttonLast, SB_plateDown, SB_plateUp, SB_spikes, SB_melt;
+extern soundEffect SB_shake, SB_blockLand, SB_finish;
 // The screens and text panels.
-extern sf::SoundBuffer SB_uiMove, SB_uiChoose, SB_uiBack, SB_page;
+extern soundEffect SB_uiMove, SB_uiChoose, SB_uiBack, SB_page;
 
 // Loads every picture and sound in table order, with the table's smoothing
 // (the library's default is off; the rows that relied on the old default of
 // "on" ask for it explicitly). Called again at every start sequence: the same
-// objects are reloaded in place. Also finds the game font, once.
+// objects are reloaded in place. Also finds the game font, once. Where sounds
+// are not heard, sounds are only looked for (a missing file is told now, a
+// damaged one when it is first decoded).
 void initRessource();
 
 // True when no sound device was found and the sounds play into OpenAL's
@@ -63,12 +65,9 @@ struct pictureEntry {
 };
 // Every picture with its file, in loading order.
 const pictureEntry* pictureTable(int& count);
-// Every sound buffer with its file, in loading order.
+// Every sound effect with its file, in loading order.
 struct soundEntry {
-    sf::SoundBuffer* buffer;
+    soundEffect* effect;
     const char* path;
 };
 const soundEntry* soundTable(int& count);
-// The effect's name, its file name without folder and extension ("jump" for
-// snd/jump.ogg); empty for a buffer that is not in the table.
-const char* soundName(const sf::SoundBuffer& buffer);

@@ -25,7 +25,7 @@ void drawElectricities(level& scene)
         if (arc.live(scene.frameCount)) {
             // The crackle starts once when the arc goes live.
             if (!arc.soundOn) {
-                playEffect(arc.sound);
+                arc.sound.play();
                 arc.soundOn = true;
                 scene.noteSound(SB_electricity);
             }

@@ -36,10 +36,10 @@ std::vector<sf::Keyboard::Key> heldKeys()
 // The sounds of a finished level ring on over the beat and into the next
 // level (the finish sound is longer than the beat); the level goes with its
 // list, so they move here, and go once they have stopped.
-void ringOut(std::list<sf::Sound>& sounds)
+void ringOut(std::list<effectVoice>& sounds)
 {
-    static std::list<sf::Sound> ringing;
-    ringing.remove_if([](const sf::Sound& s) { return s.getStatus() == sf::Sound::Stopped; });
+    static std::list<effectVoice> ringing;
+    ringing.remove_if([](const effectVoice& s) { return s.status() == sf::SoundSource::Stopped; });
     ringing.splice(ringing.end(), sounds);
 }
 

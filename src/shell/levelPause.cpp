@@ -21,20 +21,20 @@ bool boundToPause(const sf::Event& event)
 
 void pauseSounds(level& current, bool pausing)
 {
-    auto hold = [pausing](sf::SoundSource& sound, sf::SoundSource::Status status) {
-        if (pausing && status == sf::SoundSource::Playing)
+    auto hold = [pausing](effectVoice& sound) {
+        if (pausing && sound.status() == sf::SoundSource::Playing)
             sound.pause();
-        else if (!pausing && status == sf::SoundSource::Paused)
-            sound.play();
+        else if (!pausing)
+            sound.resume();
     };
-    for (sf::Sound& sound : current.sounds)
-        hold(sound, sound.getStatus());
+    for (effectVoice& sound : current.sounds)
+        hold(sound);
     for (electricity& arc : current.electricities)
-        hold(arc.sound, arc.sound.getStatus());
+        hold(arc.sound);
     for (arrowLauncher& launcher : current.arrowLaunchers)
-        hold(launcher.sound, launcher.sound.getStatus());
+        hold(launcher.sound);
     for (soundLoop* loop : {&current.pushLoop, &current.meltLoop})
-        hold(loop->sound, loop->sound.getStatus());
+        hold(loop->sound);
 }
 
 } // namespace

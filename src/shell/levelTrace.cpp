@@ -147,8 +147,8 @@ std::string levelTrace(const level& l, long frame)
     });
     j.field("particules", long(l.particules.size()));
     j.key("sounds").open('[');
-    for (const sf::SoundBuffer* buffer : l.soundsStarted)
-        j.value(soundName(*buffer));
+    for (const soundEffect* effect : l.soundsStarted)
+        j.value(effect->name().c_str());
     j.close(']');
     j.close('}');
     return j.text;

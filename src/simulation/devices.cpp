@@ -124,7 +124,7 @@ void level::fireLauncher(int index)
     double a = launcher.angle * degreesToRadians;
     arrows.emplace_front(launcher.x + 16, launcher.y + 16, float(arrowSpeed * std::cos(a)),
                          float(-arrowSpeed * std::sin(a)));
-    playEffect(launcher.sound); // restarts it if it is still playing
+    launcher.sound.play(); // restarts it if it is still playing
     noteSound(SB_arrowLauncher);
 }
 

@@ -103,7 +103,7 @@ void level::step()
     stepAccelerators(*this);
     stepCreepers(*this);
 
-    sounds.remove_if([](const sf::Sound& s) { return s.getStatus() == sf::Sound::Stopped; });
+    sounds.remove_if([](const effectVoice& s) { return s.status() == sf::SoundSource::Stopped; });
 
     stepTeleporters(*this);
     stepCloners(*this);

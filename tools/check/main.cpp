@@ -14,6 +14,7 @@
 #include "content/levelCheck.h"
 #include "frontend/sauvegarde.h"
 #include "platform/commandLine.h"
+#include "platform/effectVoice.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
 #include "shell/gameSetup.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
         return 2;
     }
     screen.useHeadless();
+    setSoundsHeard(false); // the checker plays levels that nobody hears
     initRessource();
     loadLanguage(sauvegarde("sav/language").getLevel("language"));
     screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Titlebar | sf::Style::Close,

@@ -13,6 +13,7 @@
 #include "frontend/sauvegarde.h"
 #include "platform/commandLine.h"
 #include "platform/display.h"
+#include "platform/effectVoice.h"
 #include "platform/gameFolders.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
@@ -276,6 +277,9 @@ int main(int argc, char** argv)
                     " draws on a real window and needs a display (" + display + "; try xvfb-run -a)");
     if (!onWindow)
         screen.useHeadless();
+    // Nobody listens to a replay: no sound is decoded and no audio device
+    // opened (the trace still lists every effect started).
+    setSoundsHeard(false);
     initRessource();
     // Texts in the saved language, as in the game, so that panels and the
     // ending show their lines in screenshots.

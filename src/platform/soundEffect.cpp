@@ -1,0 +1,39 @@
+#include "platform/soundEffect.h"
+
+#include "platform/assetMessage.h"
+
+namespace {
+
+std::string nameOf(const char* path)
+{
+    std::string name = path;
+    std::size_t slash = name.rfind('/');
+    if (slash != std::string::npos)
+        name.erase(0, slash + 1);
+    std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos)
+        name.erase(dot);
+    return name;
+}
+
+} // namespace
+
+soundEffect::soundEffect(const char* path) : m_path(path), m_name(nameOf(path)) {}
+
+const sf::SoundBuffer& soundEffect::buffer() const
+{
+    if (!m_buffer) {
+        auto decoded = std::make_unique<sf::SoundBuffer>();
+        bool loaded;
+        {
+            quietLibraries quiet;
+            loaded = decoded->loadFromFile(m_path);
+        }
+        if (!loaded) {
+            decoded = std::make_unique<sf::SoundBuffer>();
+            tellBrokenAsset(m_path, "sound missing or damaged; it stays silent");
+        }
+        m_buffer = std::move(decoded);
+    }
+    return *m_buffer;
+}
