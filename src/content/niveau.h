@@ -35,6 +35,7 @@
 #include "content/teleporter.h"
 #include "content/textpopup.h"
 #include "geometry/blockGrid.h"
+#include "geometry/bodyGrid.h"
 #include "platform/effectVoice.h"
 
 #include <SFML/Graphics.hpp>
@@ -122,6 +123,15 @@ public:
     bool collisionWithAllBlock(const rectangle& r) const;
     bool collisionWithAllBlock(const point& p) const;
     bool collisionWithAllBlock(const line& s) const;
+    // A body of the level moved: the bodies' grid files it again. Whatever
+    // moves a body while the step runs says so at once.
+    void moved(const hero& h);
+    void moved(const movingBlock& m);
+    void moved(const fallingBlock& f);
+    void moved(const movableBlock& b);
+    void moved(const glass& g);
+    // Files every body again, as after bodies were added or removed.
+    void fileBodies();
 
     // One frame of drawing into the window (rendering/draw.cpp lists its
     // layers). Rules run in it too: laser and arc damage, melting glass,
@@ -168,6 +178,9 @@ public:
     void loadFrom(std::istream& file);
 
     // The walls and invisible blocks sorted into cells, so that the step's
-    // queries look only near them (simulation/blockGrid.h).
+    // queries look only near them (geometry/blockGrid.h).
     blockGrid staticBlocks;
+    // The heroes, moving, falling, movable and glass blocks, sorted into cells
+    // while the step runs (geometry/bodyGrid.h).
+    bodyGrid bodyBoxes;
 };

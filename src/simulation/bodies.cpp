@@ -18,11 +18,12 @@ const float pushSpeed = 2.f;    // a touching hero adds 2 per frame: steady slid
 const double pushDamping = 0.4;
 const float minSlide = 0.25f;   // a pushed body slower than this is heard as standing
 
-void moveHeroBy(hero& h, float dx, float dy)
+void moveHeroBy(level& l, hero& h, float dx, float dy)
 {
     h.x += dx;
     h.y += dy;
     h.updateGeometry();
+    l.moved(h);
 }
 
 // Movable and glass blocks: gravity (probed 2 pixels down for movable blocks,
@@ -56,6 +57,7 @@ bool stepPushable(level& l, Body& b, float gravityProbe)
     b.y += b.vy;
     b.x += b.vx;
     b.updateGeometry();
+    l.moved(b);
     return pushed && std::fabs(b.vx) >= minSlide;
 }
 
@@ -69,11 +71,11 @@ void stepMovingBlocks(level& l)
         // moves and even if it turns out to be blocked.
         for (hero& h : l.heroes)
             if (isCollision(m.rect, h.rect.shift(0.f, 2.f)) && l.placeFree(h, vx, vy))
-                moveHeroBy(h, vx, vy);
+                moveHeroBy(l, h, vx, vy);
         if (!l.placeFree(m, vx, vy)) {
             for (hero& h : l.heroes)
                 if (isCollision(m.rect.shift(vx, vy), h.rect) && l.placeFree(h, vx, vy))
-                    moveHeroBy(h, vx, vy);
+                    moveHeroBy(l, h, vx, vy);
             if (!l.placeFree(m, vx, vy)) {
                 m.vx = -vx;
                 m.vy = -vy;
@@ -83,6 +85,7 @@ void stepMovingBlocks(level& l)
         m.x += vx;
         m.y += vy;
         m.updateGeometry();
+        l.moved(m);
     }
 }
 
@@ -112,6 +115,7 @@ void stepFallingBlocks(level& l)
         }
         f.y += f.vy;
         f.updateGeometry();
+        l.moved(f);
     }
 }
 

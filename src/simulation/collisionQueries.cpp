@@ -6,10 +6,19 @@
 #include "content/niveau.h"
 
 #include "geometry/collision.h"
+#include "simulation/bodyGridCheck.h"
 
 namespace {
 
-enum class kind { hero, movingBlock, fallingBlock, movableBlock, glass };
+enum kind : unsigned { heroKind, movingBlockKind, fallingBlockKind, movableBlockKind, glassKind };
+
+const unsigned allKinds = 31u;
+const unsigned blockKinds = allKinds & ~(1u << heroKind);
+
+unsigned only(kind k)
+{
+    return 1u << k;
+}
 
 // Some object of the container collides with r; with a self box given, the
 // objects whose box equals it are skipped.
@@ -40,6 +49,44 @@ bool anyMeets(const std::vector<T>& objects, const line& s)
     return false;
 }
 
+bool scanHits(const level& l, const rectangle& r, unsigned kinds, unsigned skipKinds, const rectangle* self)
+{
+    auto test = [&](const auto& objects, kind k) {
+        return (kinds & only(k)) && anyHits(objects, r, skipKinds & only(k) ? self : nullptr);
+    };
+    return test(l.heroes, heroKind) || test(l.movingBlocks, movingBlockKind) ||
+           test(l.fallingBlocks, fallingBlockKind) || test(l.movableBlocks, movableBlockKind) ||
+           test(l.glasses, glassKind);
+}
+
+bool scanContains(const level& l, const point& p)
+{
+    return anyContains(l.heroes, p) || anyContains(l.movingBlocks, p) || anyContains(l.fallingBlocks, p) ||
+           anyContains(l.movableBlocks, p) || anyContains(l.glasses, p);
+}
+
+// Some body of the kinds collides with r (the bodies of skipKinds equal to
+// *self skipped), through the grid while it is active.
+bool bodyHits(const level& l, const rectangle& r, unsigned kinds, unsigned skipKinds, const rectangle* self)
+{
+    if (!l.bodyBoxes.active)
+        return scanHits(l, r, kinds, skipKinds, self);
+    bool found = l.bodyBoxes.anyHits(r, kinds, skipKinds, self);
+    if (bodyGridCheck && found != scanHits(l, r, kinds, skipKinds, self))
+        ++bodyGridMisses;
+    return found;
+}
+
+bool bodyContains(const level& l, const point& p)
+{
+    if (!l.bodyBoxes.active)
+        return scanContains(l, p);
+    bool found = l.bodyBoxes.anyContains(p, allKinds);
+    if (bodyGridCheck && found != scanContains(l, p))
+        ++bodyGridMisses;
+    return found;
+}
+
 // The walls and invisible blocks, through the grid while it is active.
 bool staticHits(const level& l, const rectangle& r, const rectangle* self)
 {
@@ -53,53 +100,87 @@ bool staticHits(const level& l, const rectangle& r, const rectangle* self)
 bool placeFreeFor(const level& l, kind mover, const rectangle& self, float dx, float dy)
 {
     rectangle moved = self.shift(dx, dy);
-    auto own = [&](kind k) { return k == mover ? &self : nullptr; };
-    return !staticHits(l, moved, nullptr) &&
-           !anyHits(l.heroes, moved, own(kind::hero)) && !anyHits(l.movingBlocks, moved, own(kind::movingBlock)) &&
-           !anyHits(l.fallingBlocks, moved, own(kind::fallingBlock)) &&
-           !anyHits(l.movableBlocks, moved, own(kind::movableBlock)) && !anyHits(l.glasses, moved, own(kind::glass));
+    return !staticHits(l, moved, nullptr) && !bodyHits(l, moved, allKinds, only(mover), &self);
+}
+
+template <class T>
+void fileMove(level& l, kind k, const std::vector<T>& bodies, const T& body)
+{
+    if (l.bodyBoxes.active)
+        l.bodyBoxes.moved(int(k), std::size_t(&body - bodies.data()), body.rect);
 }
 
 } // namespace
 
+bool bodyGridCheck = false;
+long long bodyGridMisses = 0;
+
 bool level::placeFree(const hero& h, float dx, float dy) const
 {
-    return placeFreeFor(*this, kind::hero, h.rect, dx, dy);
+    return placeFreeFor(*this, heroKind, h.rect, dx, dy);
 }
 
 bool level::placeFree(const movingBlock& m, float dx, float dy) const
 {
-    return placeFreeFor(*this, kind::movingBlock, m.rect, dx, dy);
+    return placeFreeFor(*this, movingBlockKind, m.rect, dx, dy);
 }
 
 bool level::placeFree(const fallingBlock& f, float dx, float dy) const
 {
-    return placeFreeFor(*this, kind::fallingBlock, f.rect, dx, dy);
+    return placeFreeFor(*this, fallingBlockKind, f.rect, dx, dy);
 }
 
 bool level::placeFree(const movableBlock& b, float dx, float dy) const
 {
-    return placeFreeFor(*this, kind::movableBlock, b.rect, dx, dy);
+    return placeFreeFor(*this, movableBlockKind, b.rect, dx, dy);
 }
 
 bool level::placeFree(const glass& g, float dx, float dy) const
 {
-    return placeFreeFor(*this, kind::glass, g.rect, dx, dy);
+    return placeFreeFor(*this, glassKind, g.rect, dx, dy);
+}
+
+void level::moved(const hero& h)
+{
+    fileMove(*this, heroKind, heroes, h);
+}
+
+void level::moved(const movingBlock& m)
+{
+    fileMove(*this, movingBlockKind, movingBlocks, m);
+}
+
+void level::moved(const fallingBlock& f)
+{
+    fileMove(*this, fallingBlockKind, fallingBlocks, f);
+}
+
+void level::moved(const movableBlock& b)
+{
+    fileMove(*this, movableBlockKind, movableBlocks, b);
+}
+
+void level::moved(const glass& g)
+{
+    fileMove(*this, glassKind, glasses, g);
+}
+
+void level::fileBodies()
+{
+    bodyBoxes.update(heroes, movingBlocks, fallingBlocks, movableBlocks, glasses);
 }
 
 bool level::collisionWithAllBlock(const rectangle& r) const
 {
     // No heroes here; in every kind a box equal to r is skipped.
-    return staticHits(*this, r, &r) || anyHits(movingBlocks, r, &r) ||
-           anyHits(fallingBlocks, r, &r) || anyHits(movableBlocks, r, &r) || anyHits(glasses, r, &r);
+    return staticHits(*this, r, &r) || bodyHits(*this, r, blockKinds, blockKinds, &r);
 }
 
 bool level::collisionWithAllBlock(const point& p) const
 {
     bool wall = staticBlocks.active ? staticBlocks.anyContains(p)
                                     : anyContains(blocks, p) || anyContains(invisibleBlocks, p);
-    return wall || anyContains(heroes, p) || anyContains(movingBlocks, p) || anyContains(fallingBlocks, p) || anyContains(movableBlocks, p) ||
-           anyContains(glasses, p);
+    return wall || bodyContains(*this, p);
 }
 
 bool level::collisionWithAllBlock(const line& s) const

@@ -68,6 +68,7 @@ void stepTeleporters(level& l)
                 h.x += float(t.dx);
                 h.y += float(t.dy);
                 h.updateGeometry();
+                l.moved(h);
                 // A fall starts afresh where the pipe lets the hero out.
                 h.fallTop = h.y;
                 l.playSound(SB_teleport);
@@ -86,6 +87,7 @@ void stepCloners(level& l)
                 continue;
             c.active = false;
             l.heroes.emplace_back(float(c.cloneX), float(c.cloneY));
+            l.fileBodies();
             ++l.heroCount;
             l.playSound(SB_cloner);
             for (int n = 0; n < cloneSparks; ++n)

@@ -26,6 +26,7 @@ void removeHero(level& l, int i)
     l.particules.push_front(particuleDead(truncToInt(h.x), truncToInt(h.y)));
     l.playSound(SB_death);
     l.heroes.erase(l.heroes.begin() + i);
+    l.fileBodies();
     --l.heroCount;
     if (l.currentHero == i)
         l.currentHero = 0;
@@ -71,6 +72,7 @@ void moveHero(level& l, hero& h, bool controlled)
     h.y += h.vy;
     h.x += h.vx;
     h.updateGeometry();
+    l.moved(h);
 
     // A jump is heard when the hero leaves the ground (not under a ceiling
     // that holds it down); a landing when it meets the ground after falling

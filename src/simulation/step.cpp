@@ -77,9 +77,12 @@ void level::step()
 
     ++frameCount;
 
-    // The phases up to the pincettes never change the walls.
+    // The phases up to the pincettes never change the walls, and they file
+    // again every body they move.
     staticBlocks.update(blocks, invisibleBlocks);
     staticBlocks.active = true;
+    fileBodies();
+    bodyBoxes.active = true;
 
     if (heroes.empty()) {
         // 31 frames after the last hero is gone the level asks to be replayed.
@@ -116,6 +119,7 @@ void level::step()
     for (pincette& p : pincettes)
         p.step();
     staticBlocks.active = false;
+    bodyBoxes.active = false;
 
     stepSpecials();
     stepButtons(*this);

@@ -1,0 +1,6 @@
+#pragma once
+// While `bodyGridCheck` is set (tests do), every answer the bodies' grid gives
+// is worked out again by a scan over every body, and each difference counted.
+
+extern bool bodyGridCheck;
+extern long long bodyGridMisses;
