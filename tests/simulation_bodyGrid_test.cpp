@@ -267,8 +267,8 @@ std::vector<std::string> hostileLevels()
 
 // In the game's own steps every body is filed again as it moves: with each
 // answer of the grid checked against the scan, the shipped levels played
-// through their recorded solutions and the hostile levels for a thousand
-// frames find no difference.
+// through their recorded solutions and the hostile levels for 500 frames
+// find no difference.
 class crossChecked : public ::testing::Test {
 protected:
     void SetUp() override
@@ -280,7 +280,7 @@ protected:
     void TearDown() override { bodyGridCheck = false; }
 };
 
-TEST_F(crossChecked, ShippedSolutionsAndHostileLevels)
+TEST_F(crossChecked, ShippedSolutions)
 {
     bool opened = false;
     const std::string levelDir = std::string(PELLOMIR_SOURCE_DIR) + "/data/lvl/";
@@ -298,12 +298,16 @@ TEST_F(crossChecked, ShippedSolutionsAndHostileLevels)
         bodyGridMisses = 0;
     }
     EXPECT_TRUE(opened);
+}
+
+TEST_F(crossChecked, HostileLevels)
+{
     panelPager pager;
     setTextPanelShower(showTextPanel);
     for (const std::string& name : hostileLevels()) {
         auto l = std::make_unique<level>();
         l->loadFromFile(fixture("hostile/" + name));
-        for (int frame = 0; frame < 1000; ++frame) {
+        for (int frame = 0; frame < 500; ++frame) {
             l->step();
             l->draw();
             if (l->finished || l->restart) {

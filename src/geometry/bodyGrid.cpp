@@ -47,7 +47,7 @@ int bodyGrid::row(double y) const
     return int(std::min(std::max(c, 0.0), double(m_rows - 1)));
 }
 
-int bodyGrid::cellOf(const rectangle& box, bool& stray) const
+int bodyGrid::cellOf(const rectangle& box, bool& stray)
 {
     stray = false;
     const int scanned = m_cols * m_rows;
@@ -62,6 +62,7 @@ int bodyGrid::cellOf(const rectangle& box, bool& stray) const
     double y1 = std::min(box.y1, box.y2), y2 = std::max(box.y1, box.y2);
     if (x2 - x1 > m_cell || y2 - y1 > m_cell)
         return scanned;
+    m_reach = std::max(m_reach, std::max(x2 - x1, y2 - y1));
     double cx = std::floor((x1 - m_originX) / m_cell), cy = std::floor((y1 - m_originY) / m_cell);
     stray = cx < 0.0 || cy < 0.0 || cx >= double(m_cols) || cy >= double(m_rows);
     return row(y1) * m_cols + column(x1);
@@ -126,6 +127,7 @@ void bodyGrid::rebuild()
     }
     m_head.assign(std::size_t(m_cols) * std::size_t(m_rows) + 1, -1);
     m_strays = 0;
+    m_reach = 0.0;
     for (std::size_t id = 0; id < m_entries.size(); ++id) {
         entry& e = m_entries[id];
         e.cell = cellOf(e.box, e.stray);
@@ -160,9 +162,9 @@ void bodyGrid::moved(int kind, std::size_t index, const rectangle& box)
 }
 
 // A box collides with the query only if its left bound is at most the
-// query's right one and its right bound at least the query's left one; a
-// filed box is at most a cell wide, so its left bound then lies at least a
-// cell (and a pixel to spare for the rounding of these doubles) left of the
+// query's right one and its right bound at least the query's left one; no
+// filed box is wider than the reach, so its left bound then lies at most the
+// reach (and a pixel to spare for the rounding of these doubles) left of the
 // query's. Cell numbers grow with the coordinate, edge cells included, so
 // every such box is filed in the cells looked at; likewise for heights.
 template <class Test>
@@ -174,8 +176,8 @@ bool bodyGrid::anyNear(float x1, float y1, float x2, float y2, Test test) const
             return true;
     if (m_cols == 0)
         return false;
-    int c1 = column(double(std::min(x1, x2)) - m_cell - 1.0), c2 = column(std::max(x1, x2));
-    int r1 = row(double(std::min(y1, y2)) - m_cell - 1.0), r2 = row(std::max(y1, y2));
+    int c1 = column(double(std::min(x1, x2)) - m_reach - 1.0), c2 = column(std::max(x1, x2));
+    int r1 = row(double(std::min(y1, y2)) - m_reach - 1.0), r2 = row(std::max(y1, y2));
     // A query over more cells than there are bodies looks at the bodies.
     if (double(c2 - c1 + 1) * double(r2 - r1 + 1) > double(m_entries.size())) {
         for (const entry& e : m_entries)

@@ -75,8 +75,9 @@ private:
     bool sameCounts(const std::size_t* sizes, std::size_t kinds) const;
     void rebuild();
     void refile(std::size_t id, const rectangle& box);
-    // The cell a box belongs in, and whether it lies beyond the grid.
-    int cellOf(const rectangle& box, bool& stray) const;
+    // The cell a box belongs in, and whether it lies beyond the grid; the
+    // box's larger extent is added to the reach of the filed boxes.
+    int cellOf(const rectangle& box, bool& stray);
     int column(double x) const;
     int row(double y) const;
     void link(std::size_t id);
@@ -90,5 +91,6 @@ private:
     std::size_t m_strays = 0;
     double m_originX = 0.0, m_originY = 0.0;
     double m_cell = 32.0; // pixels; no filed box is larger
+    double m_reach = 0.0; // the largest width or height of a filed box since the grid was laid out
     int m_cols = 0, m_rows = 0;
 };
