@@ -331,3 +331,37 @@ TEST(Sauvegarde, ReadOnlySaveIsNotReplaced)
     EXPECT_EQ(bytesOf(path), old);
     EXPECT_EQ(filesIn(folder), std::vector<std::string>{"gameSav"});
 }
+
+// A save of up to 4 MiB is read whole; a larger one, one that never ends or a
+// pipe is not read (nor waited for) and never written over, and the reason is
+// kept for the profile screen's warning.
+TEST(Sauvegarde, ASaveTooLargeToBeRealIsRefusedAndKept)
+{
+    std::string entries;
+    for (std::size_t i = 0; i < sauvegarde::maxBytes / 4; ++i)
+        entries += "x\n0\n";
+    ASSERT_EQ(entries.size(), sauvegarde::maxBytes);
+    {
+        sauvegarde full(writeTempFile(entries, "fullSav"));
+        EXPECT_EQ(full.items.size(), sauvegarde::maxBytes / 4);
+        EXPECT_TRUE(full.problem.empty());
+    }
+    std::string folder = freshFolder();
+    const std::string pipe = folder + "/pipeSav";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    struct refused {
+        std::string path, reason;
+    };
+    for (const refused& c : {refused{writeTempFile(entries + "y", "overSav"), "larger than 4 MiB"},
+                             refused{"/dev/zero", "larger than 4 MiB"}, refused{pipe, "a pipe"}}) {
+        sauvegarde save(c.path);
+        EXPECT_TRUE(save.items.empty()) << c.path;
+        EXPECT_NE(save.problem.find(c.reason), std::string::npos) << c.path << ": " << save.problem;
+        EXPECT_TRUE(save.keepFile) << c.path;
+        if (c.path != pipe && c.path != "/dev/zero") {
+            save.newProfile("eve");
+            EXPECT_EQ(save.items.size(), 1u);
+            EXPECT_EQ(bytesOf(c.path), entries + "y");
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include "frontend/sauvegarde.h"
 
+#include "platform/boundedRead.h"
 #include "platform/leftTemporaries.h"
 
 #include <dirent.h>
@@ -12,9 +13,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <set>
+#include <sstream>
 #include <vector>
 
 bool intOf(int& result, std::string text)
@@ -224,8 +225,15 @@ sauvegarde::sauvegarde(std::string path_) : path(std::move(path_))
         keepFile = true;
         return;
     }
-    std::ifstream file(path.c_str(), std::ios::binary);
-    if (!file) {
+    // Opening a pipe would wait for a writer that may never come.
+    if (exists && S_ISFIFO(info.st_mode)) {
+        problem = "it is a pipe";
+        keepFile = true;
+        return;
+    }
+    std::string bytes;
+    switch (readBounded(path, maxBytes, bytes)) {
+    case boundedRead::missing:
         // A save that is there but cannot be read is never written over:
         // the list would start empty and every profile in it would be lost.
         if (exists) {
@@ -233,7 +241,15 @@ sauvegarde::sauvegarde(std::string path_) : path(std::move(path_))
             keepFile = true;
         }
         return;
+    case boundedRead::tooLarge:
+        problem = "it is larger than 4 MiB, so it was not read";
+        keepFile = true;
+        return;
+    case boundedRead::ok:
+        break;
     }
+    std::istringstream file(bytes);
+    bytes.clear();
     std::string name, valueText;
     while (std::getline(file, name)) {
         // A name line at the very end, without a value line, still counts (value 0).

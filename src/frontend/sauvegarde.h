@@ -4,8 +4,9 @@
 // The profile save maps each profile name to its number of finished levels;
 // the language save holds the single entry "language".
 
-#include <list>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 struct SavItem {
     std::string name; // bytes exactly as stored in the file
@@ -14,7 +15,7 @@ struct SavItem {
 
 class sauvegarde {
 public:
-    std::list<SavItem> items; // in file order; names need not be unique
+    std::vector<SavItem> items; // in file order; names need not be unique
     std::string path;         // relative to the working directory, or absolute
     // Why the save could not be written the last time it was tried (or
     // checked); empty while it can. The profile screen tells the player.
@@ -25,8 +26,12 @@ public:
 
     // Reads the file; a missing or unreadable file gives an empty list. Never
     // writes the save, but removes the temporary files that an earlier write
-    // cut short (the program killed mid-write) left beside it.
+    // cut short (the program killed mid-write) left beside it. A file larger
+    // than maxBytes (or one that never ends, such as /dev/zero) or a pipe is
+    // not read, and never written over, like an unreadable one.
     explicit sauvegarde(std::string path);
+    // Tens of thousands of profiles fit; a player's save is a few hundred bytes.
+    static constexpr std::size_t maxBytes = std::size_t(4) << 20;
 
     // Writes the whole list back. The new contents go to a temporary file in the
     // same folder, which then replaces the save in one rename, so a crash or a
