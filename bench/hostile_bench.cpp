@@ -55,5 +55,7 @@ BENCHMARK_CAPTURE(hostileFrames, hundreds_of_specials, std::string("hundreds_of_
 BENCHMARK_CAPTURE(hostileFrames, many_bodies, std::string("many_bodies"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(hostileFrames, hundreds_of_heroes, std::string("hundreds_of_heroes"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(hostileFrames, arrow_stream, std::string("arrow_stream"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hostileFrames, hundreds_of_arcs_and_launchers, std::string("hundreds_of_arcs_and_launchers"))
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -238,15 +238,21 @@ TEST(SoundEvent, EveryEffectPlaysAtTheEffectsVolume)
     // player's volume, and so does a one-shot of the sound list.
     playedLevel played =
         play(ground + "h 100 418\nm 140 416\narrowLauncher 300 300 0\narrowLauncherDetector 0 0 640 480 1 0\n"
-                      "elec 300 200 400 200 0.5 20 0\n",
+                      "elec 300 200 400 200 0.9 20 0\n",
              "11 Right\n");
     level& l = *played.lvl;
     l.playSound(SB_jump);
     ASSERT_FALSE(l.sounds.empty());
     EXPECT_FLOAT_EQ(l.sounds.front().volume(), 40.f);
     EXPECT_EQ(framesWith(played, "arrowLauncher"), std::vector<int>{1});
-    EXPECT_FLOAT_EQ(l.arrowLaunchers.front().sound.volume(), 40.f);
-    EXPECT_FLOAT_EQ(l.electricities.front().sound.volume(), 40.f);
+    // A launcher's voice is let go once its sound ends: fire it again to see it.
+    l.fireLauncher(0);
+    const effectVoice* launcherVoice = l.deviceVoices.voiceOf(&l.arrowLaunchers.front());
+    const effectVoice* arcVoice = l.deviceVoices.voiceOf(&l.electricities.front());
+    ASSERT_TRUE(launcherVoice);
+    ASSERT_TRUE(arcVoice);
+    EXPECT_FLOAT_EQ(launcherVoice->volume(), 40.f);
+    EXPECT_FLOAT_EQ(arcVoice->volume(), 40.f);
     EXPECT_TRUE(l.pushLoop.on);
     EXPECT_FLOAT_EQ(l.pushLoop.sound.volume(), 40.f);
     setEffectsVolume(250);

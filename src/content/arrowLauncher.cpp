@@ -6,5 +6,4 @@ arrowLauncher::arrowLauncher(float x_, float y_, float angle_) : x(x_), y(y_), a
 {
     setImage(sprite, img_arrowLauncher);
     sprite.setPosition(x, y);
-    sound.setEffect(SB_arrowLauncher);
 }

@@ -1,6 +1,4 @@
 #pragma once
-#include "platform/effectVoice.h"
-
 #include <SFML/Graphics.hpp>
 
 // An arrow trap; arrows leave from its centre (x + 16, y + 16).
@@ -8,8 +6,7 @@ class arrowLauncher {
 public:
     float x = 0.f; // top-left
     float y = 0.f;
-    sf::Sprite sprite; // img_arrowLauncher
-    effectVoice sound; // SB_arrowLauncher, not looping
+    sf::Sprite sprite; // img_arrowLauncher; its sound is SB_arrowLauncher
     float angle = 0.f; // firing direction, degrees
 
     arrowLauncher(float x_, float y_, float angle_);

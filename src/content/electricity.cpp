@@ -1,12 +1,8 @@
 #include "content/electricity.h"
 
-#include "platform/ressource.h"
-
 electricity::electricity(int x1_, int y1_, int x2_, int y2_, float dutyRatio_, int period_, int phase_)
     : x1(x1_), y1(y1_), x2(x2_), y2(y2_), dutyRatio(dutyRatio_), period(period_), phase(phase_)
 {
-    sound.setEffect(SB_electricity);
-    sound.setLoop(true);
 }
 
 bool electricity::live(int frameCount) const

@@ -1,6 +1,4 @@
 #pragma once
-#include "platform/effectVoice.h"
-
 // An electric arc between two posts, live for the first dutyRatio part of
 // every period frames.
 class electricity {
@@ -12,8 +10,7 @@ public:
     float dutyRatio = 0.f; // share of each period during which the arc is live
     int period = 0;        // frames
     int phase = 0;         // frames added to the level's frameCount
-    effectVoice sound;     // SB_electricity, looping
-    bool soundOn = false;
+    bool soundOn = false;  // its crackle (SB_electricity, looping) plays
 
     electricity(int x1_, int y1_, int x2_, int y2_, float dutyRatio_, int period_, int phase_);
     // The arc's cycle at level time frameCount; an arc whose period is 0 or

@@ -37,6 +37,7 @@
 #include "geometry/blockGrid.h"
 #include "geometry/bodyGrid.h"
 #include "platform/effectVoice.h"
+#include "platform/voicePool.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -90,6 +91,7 @@ public:
     std::vector<const soundEffect*> soundsStarted;
     soundLoop pushLoop; // while a pushed movable block or glass slides
     soundLoop meltLoop; // while a beam melts glass
+    voicePool deviceVoices; // the arcs' and launchers' sounds
     int lastHurtFrame = -1000; // frameCount when the hurt sound last started
     bool meltedThisFrame = false; // a beam took glass away in this frame's drawing
     sf::View view;

@@ -25,7 +25,8 @@ void drawElectricities(level& scene)
         if (arc.live(scene.frameCount)) {
             // The crackle starts once when the arc goes live.
             if (!arc.soundOn) {
-                arc.sound.play();
+                scene.deviceVoices.keepLoop(&arc, SB_electricity, sf::Vector2f(float(arc.x1), float(arc.y1)),
+                                            sf::Vector2f(float(arc.x2), float(arc.y2)), true);
                 arc.soundOn = true;
                 scene.noteSound(SB_electricity);
             }
@@ -38,7 +39,7 @@ void drawElectricities(level& scene)
             for (int bolt = 0; bolt < 3; ++bolt)
                 scene.draw_electricity(arc.x1, arc.y1, arc.x2, arc.y2);
         } else if (arc.soundOn) {
-            arc.sound.stop();
+            scene.deviceVoices.keepLoop(&arc, SB_electricity, {}, {}, false);
             arc.soundOn = false;
         }
     }

@@ -29,10 +29,7 @@ void pauseSounds(level& current, bool pausing)
     };
     for (effectVoice& sound : current.sounds)
         hold(sound);
-    for (electricity& arc : current.electricities)
-        hold(arc.sound);
-    for (arrowLauncher& launcher : current.arrowLaunchers)
-        hold(launcher.sound);
+    current.deviceVoices.hold(pausing);
     for (soundLoop* loop : {&current.pushLoop, &current.meltLoop})
         hold(loop->sound);
 }

@@ -126,7 +126,8 @@ void level::fireLauncher(int index)
     double a = launcher.angle * degreesToRadians;
     arrows.emplace_front(launcher.x + 16, launcher.y + 16, float(arrowSpeed * std::cos(a)),
                          float(-arrowSpeed * std::sin(a)));
-    launcher.sound.play(); // restarts it if it is still playing
+    const sf::Vector2f centre(launcher.x + 16, launcher.y + 16);
+    deviceVoices.playOnce(&launcher, SB_arrowLauncher, centre, centre); // again from its start if it still plays
     noteSound(SB_arrowLauncher);
 }
 

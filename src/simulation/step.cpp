@@ -42,7 +42,8 @@ void selectHero(level& l, bool& spacepressed)
 //   spikes           slide out or in as their detectors say; hurt heroes
 //   accelerators     push heroes inside their zones
 //   creepers         walk, light near a hero, explode (damage, push, debris)
-//   sounds           finished one-shot sounds leave the list
+//   sounds           finished one-shot sounds leave the list; the devices'
+//                    voices go to the sounds nearest the camera
 //   teleporters      move heroes, make the camera jump
 //   cloners          copy the hero once, with sparks
 //   trap zones       fire their launchers
@@ -107,6 +108,7 @@ void level::step()
     stepCreepers(*this);
 
     sounds.remove_if([](const effectVoice& s) { return s.status() == sf::SoundSource::Stopped; });
+    deviceVoices.listenFrom(sf::Vector2f(float(cameraX), float(cameraY)));
 
     stepTeleporters(*this);
     stepCloners(*this);
