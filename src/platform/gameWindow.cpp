@@ -387,7 +387,9 @@ void gameWindow::setView(const sf::View& view)
         flush();
     m_view = view;
     applyView();
-    m_gathered.setView(view);
+    // Headless nothing is ever gathered.
+    if (!m_headless)
+        m_gathered.setView(view);
 }
 
 const sf::View& gameWindow::getView() const

@@ -150,6 +150,9 @@ public:
     // Draws are counted but not made, so a test can run quickly to the frames
     // it looks at.
     void setSkipDrawing(bool skip) { m_skip = skip; }
+    // Draws reach pixels: a real window that is not skipping them. Otherwise a
+    // draw is only counted, and what is drawn need not be built.
+    bool drawsPixels() const { return m_window && !m_skip; }
     // Draws what has been gathered so far.
     void flush();
 

@@ -3,6 +3,7 @@
 #include "geometry/angles.h"
 #include "geometry/collision.h"
 #include "geometry/numeric.h"
+#include "platform/gameWindow.h"
 #include "rendering/laserBeam.h"
 #include "rendering/shapeDraw.h"
 #include "simulation/particules.h"
@@ -122,7 +123,8 @@ sf::Vector2i level::laserBeam(int x, int y, int angle, long long copies, long lo
 {
     // Room for eleven steps of four lines and sixteen discs of 40 triangles.
     std::vector<sf::Vertex> beam;
-    beam.reserve(11 * 4 * 6 + 16 * 40 * 3);
+    if (screen.drawsPixels())
+        beam.reserve(11 * 4 * 6 + 16 * 40 * 3);
     sf::Vector2i e = traceBeam(*this, x, y, angle, &beam);
     int ex = e.x, ey = e.y;
     if (copies > 1)

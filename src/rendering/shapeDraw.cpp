@@ -36,6 +36,18 @@ struct discRim {
 };
 const discRim rim;
 
+// Without pixels the window only counts a draw and reads no vertex: a shape
+// then just makes sure the list is not empty, so that it is drawn (counted)
+// exactly when its real triangles would be.
+bool holdOnly(std::vector<sf::Vertex>& out)
+{
+    if (screen.drawsPixels())
+        return false;
+    if (out.empty())
+        out.emplace_back();
+    return true;
+}
+
 } // namespace
 
 void appendLine(std::vector<sf::Vertex>& out, float x1, float y1, float x2, float y2, float thickness,
@@ -46,6 +58,8 @@ void appendLine(std::vector<sf::Vertex>& out, float x1, float y1, float x2, floa
     if (!(length > 0.f) || !std::isfinite(length))
         return;
     // u runs along the segment, n across it.
+    if (holdOnly(out))
+        return;
     sf::Vector2f u(dx / length, dy / length), n(-u.y, u.x);
     sf::Vector2f p1(x1, y1), p2(x2, y2), half = n * (thickness / 2.f);
     sf::Vector2f a = p1 - half, b = p2 - half, c = p2 + half, d = p1 + half;
@@ -64,6 +78,8 @@ void appendLine(std::vector<sf::Vertex>& out, float x1, float y1, float x2, floa
 
 void appendDisc(std::vector<sf::Vertex>& out, float cx, float cy, float radius, sf::Color colour)
 {
+    if (holdOnly(out))
+        return;
     sf::Vector2f centre(cx, cy), previous(cx + radius, cy);
     for (int i = 1; i <= discPoints; ++i) {
         sf::Vector2f next(cx + radius * rim.cosine[i], cy + radius * rim.sine[i]);

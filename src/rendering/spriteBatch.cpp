@@ -17,10 +17,14 @@ void spriteBatch::add(const sf::Sprite& sprite, const sf::BlendMode& blend)
     // (faded particles linger for dozens of frames).
     if (sprite.getColor().a == 0 && (blend == sf::BlendAlpha || blend == sf::BlendAdd))
         return;
-    if (!m_vertices.empty() && (texture != m_texture || !(blend == m_blend)))
+    if (m_holding && (texture != m_texture || !(blend == m_blend)))
         flush();
     m_texture = texture;
     m_blend = blend;
+    m_holding = true;
+    // Without pixels the window only counts the draw: no corners to build.
+    if (!screen.drawsPixels())
+        return;
 
     // The sprite's own four corners, as the library builds them.
     sf::FloatRect bounds = sprite.getLocalBounds();
@@ -45,8 +49,9 @@ void spriteBatch::add(const sf::Sprite& sprite, const sf::BlendMode& blend)
 
 void spriteBatch::flush()
 {
-    if (m_vertices.empty())
+    if (!m_holding)
         return;
+    m_holding = false;
     sf::RenderStates states(m_blend);
     states.texture = m_texture;
     screen.draw(m_vertices.data(), m_vertices.size(), sf::Triangles, states);

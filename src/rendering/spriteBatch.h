@@ -25,6 +25,7 @@ public:
 
 private:
     std::vector<sf::Vertex> m_vertices;
+    bool m_holding = false; // a sprite was added since the last flush (headless: none of its corners)
     const sf::Texture* m_texture = nullptr;
     sf::BlendMode m_blend;
 };
