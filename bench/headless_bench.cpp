@@ -13,6 +13,7 @@
 #include "content/lang.h"
 #include "content/niveau.h"
 #include "frontend/sauvegarde.h"
+#include "geometry/gameRandom.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
 #include "shell/inputScript.h"
@@ -59,7 +60,7 @@ struct oneRun {
 
 oneRun play(const std::string& path, const inputScript& script)
 {
-    std::srand(1);
+    gameSeed(1);
     level current;
     current.loadFromFile(path);
     replay run(current, script);

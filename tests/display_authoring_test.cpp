@@ -3,6 +3,7 @@
 // the whole camera region.
 
 #include "content/niveau.h"
+#include "geometry/gameRandom.h"
 #include "platform/gameWindow.h"
 #include "shell/frameLoop.h"
 #include "shell/inputScript.h"
@@ -13,7 +14,6 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST(Recording, ARunOnTheRealWindowReplaysHeadlessToTheSameTrace)
     std::string live;
     long frame = 0;
     // The game never seeds its random numbers; a fresh process starts here.
-    std::srand(1);
+    gameSeed(1);
     push(1);
     levelOutcome outcome = playLevel(fixture("replay.lvl"), nullptr, &take, [&](const level& l) {
         live += levelTrace(l, ++frame) + "\n";

@@ -7,6 +7,7 @@
 
 #include "content/lang.h"
 #include "content/niveau.h"
+#include "geometry/gameRandom.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
 #include "shell/inputScript.h"
@@ -17,7 +18,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -45,7 +45,7 @@ struct playedRun {
 // frames asked for are drawn, the others run without reaching the library.
 playedRun play(const std::string& name, const inputScript& script, bool plain, const std::set<long>& shown)
 {
-    std::srand(1);
+    gameSeed(1);
     screen.setPlainDrawing(plain);
     playedRun result;
     level current;

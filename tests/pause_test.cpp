@@ -5,6 +5,7 @@
 // and panels.
 
 #include "content/niveau.h"
+#include "geometry/gameRandom.h"
 #include "platform/gameWindow.h"
 #include "shell/inputScript.h"
 #include "shell/levelTrace.h"
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,7 +53,7 @@ run play(const std::string& name, const std::vector<pauseAt>& pauses)
     inputScript script;
     std::string error;
     EXPECT_TRUE(script.loadFromFile(fixture("solutions/" + name), error)) << error;
-    std::srand(1);
+    gameSeed(1);
     auto l = std::make_unique<level>();
     l->loadFromFile(levelDir + name);
     run result;

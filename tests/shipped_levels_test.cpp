@@ -5,6 +5,7 @@
 
 #include "content/niveau.h"
 #include "geometry/collision.h"
+#include "geometry/gameRandom.h"
 #include "shell/inputScript.h"
 #include "shell/replay.h"
 #include "support_gameTexts.h"
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -120,7 +120,7 @@ TEST_P(shippedLevel, CanBeFinishedWithItsRecordedInput)
     std::string error;
     ASSERT_TRUE(script.loadFromFile(fixture("solutions/" + GetParam()), error)) << error;
     // The same draws as a fresh pellomir-sim process.
-    std::srand(1);
+    gameSeed(1);
     auto l = loadShipped(GetParam());
     long frames = 0;
     {

@@ -2,6 +2,7 @@
 // drawing.
 
 #include "content/particule.h"
+#include "geometry/gameRandom.h"
 #include "platform/gameWindow.h"
 #include "simulation/particules.h"
 #include "support_headless.h"
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -55,9 +55,9 @@ TEST(Particules, LifetimesOfEveryKind)
 TEST(Particules, StartValuesAndTheOrderOfRandomDraws)
 {
     useHeadlessScreen();
-    std::srand(7);
-    int r[3] = {std::rand(), std::rand(), std::rand()};
-    std::srand(7);
+    gameSeed(7);
+    int r[3] = {gameRandom(), gameRandom(), gameRandom()};
+    gameSeed(7);
     particule wind = particuleWind(10, 20);
     // Turned counter-clockwise by (rand mod 11) - 5 degrees.
     float angle = float(r[0] % 11 - 5);
@@ -68,7 +68,7 @@ TEST(Particules, StartValuesAndTheOrderOfRandomDraws)
     EXPECT_EQ(wind.sprite.getScale(), sf::Vector2f(0.3f, 5.f));
     EXPECT_EQ(wind.x, 10.f);
 
-    std::srand(7);
+    gameSeed(7);
     particule debris = particuleCreeperExplosion(10, 20);
     // Already stepped once: slowed by 0.9, moved, faded, one frame old.
     EXPECT_EQ(debris.age, 1);
@@ -77,7 +77,7 @@ TEST(Particules, StartValuesAndTheOrderOfRandomDraws)
     EXPECT_EQ(debris.sprite.getPosition(), sf::Vector2f(10.f + debris.vx, 25.f + debris.vy));
     EXPECT_EQ(debris.intensity, float(200.f * 0.95));
 
-    std::srand(7);
+    gameSeed(7);
     particule fire = fireParticule(3, 4);
     EXPECT_EQ(fire.vx, float(r[0] % 6 - 2));
     EXPECT_EQ(fire.vy, float(r[1] % 6 - 2));
@@ -94,9 +94,9 @@ TEST(Particules, StartValuesAndTheOrderOfRandomDraws)
 TEST(Particules, LaserSparksFlyBackAlongTheBeam)
 {
     useHeadlessScreen();
-    std::srand(3);
-    int r[2] = {std::rand(), std::rand()};
-    std::srand(3);
+    gameSeed(3);
+    int r[2] = {gameRandom(), gameRandom()};
+    gameSeed(3);
     // The beam ends at (0, 0) and started at (30, 40): back along it at 5.
     particule hot = particuleLaserOnHero(0, 0, 30, 40);
     EXPECT_EQ(hot.vx, float(3.0 + (r[0] % 4 - 1)));

@@ -1,6 +1,7 @@
 // Headless replays: the input script, the JSON trace, replaying twice in one
 // process, and pellomir-sim run from the game folder.
 
+#include "geometry/gameRandom.h"
 #include "platform/gameWindow.h"
 #include "shell/inputScript.h"
 #include "shell/levelTrace.h"
@@ -12,7 +13,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <sys/wait.h>
 
 #include <functional>
@@ -25,7 +25,7 @@ namespace {
 std::vector<std::string> replayTrace(const std::string& levelFile, const inputScript& script)
 {
     // A fresh process starts with the generator's default seed.
-    std::srand(1);
+    gameSeed(1);
     auto l = levelFromFixture(levelFile);
     replay run(*l, script);
     std::vector<std::string> trace;

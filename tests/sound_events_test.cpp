@@ -3,6 +3,7 @@
 // them, with the effects started in each frame read as the trace lists them.
 
 #include "content/niveau.h"
+#include "geometry/gameRandom.h"
 #include "platform/effectVoice.h"
 #include "platform/effectsVolume.h"
 #include "platform/ressource.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -42,7 +42,7 @@ playedLevel play(const std::string& text, const std::string& scriptText, int lif
     inputScript script;
     std::string error;
     EXPECT_TRUE(script.parse(scriptText, error)) << error;
-    std::srand(1);
+    gameSeed(1);
     playedLevel played{levelFromText(text), {}};
     if (life > 0)
         for (hero& h : played.lvl->heroes)

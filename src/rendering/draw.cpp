@@ -2,6 +2,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/collision.h"
+#include "geometry/gameRandom.h"
 #include "geometry/numeric.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
@@ -216,7 +217,7 @@ void level::drawScene()
         c.draw();
         if (c.active)
             for (int k = 0; k < 6; ++k)
-                particules.push_front(particuleCloneur(truncToInt(double(c.x) + std::rand() % 32), truncToInt(double(c.y) + 32)));
+                particules.push_front(particuleCloneur(truncToInt(double(c.x) + gameRandom() % 32), truncToInt(double(c.y) + 32)));
     }
     {
         // Particles come in thousands (the boss tree's burst): consecutive ones

@@ -1,6 +1,7 @@
 #include "content/niveau.h"
 
 #include "geometry/collision.h"
+#include "geometry/gameRandom.h"
 #include "geometry/numeric.h"
 #include "platform/effectsVolume.h"
 #include "platform/gameWindow.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 void drawElectricities(level& scene)
 {
@@ -73,7 +73,7 @@ void level::draw_electricity(int x1, int y1, int x2, int y2)
     std::vector<sf::Vertex> glow, core;
     for (int n = 0; std::fabs(px - tx) + std::fabs(py - ty) > 5 && n < maxBoltSteps; ++n) {
         float theta = std::atan2(float(ty - py), float(tx - px));
-        int k = std::rand() % 10;
+        int k = gameRandom() % 10;
         float phi = theta + 0.2f * float(k - 20);
         double qx = truncToInt(float(px) - 9.f * std::cos(phi));
         double qy = truncToInt(float(py) - 9.f * std::sin(phi));

@@ -2,6 +2,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/collision.h"
+#include "geometry/gameRandom.h"
 #include "geometry/numeric.h"
 #include "platform/gameWindow.h"
 #include "rendering/laserBeam.h"
@@ -136,7 +137,7 @@ sf::Vector2i level::laserBeam(int x, int y, int angle, long long copies, long lo
     // every copy draws its own number of discs, which add up.
     int lastDisc[17] = {};
     for (long long c = 0; c < std::min<long long>(copies, maxBeamsPerLaser); ++c)
-        ++lastDisc[12 + std::rand() % 5];
+        ++lastDisc[12 + gameRandom() % 5];
     beam.clear();
     for (int k = 1; k <= 16; ++k) {
         int reaching = 0;

@@ -6,6 +6,7 @@
 #include "content/niveau.h"
 #include "geometry/angles.h"
 #include "geometry/collision.h"
+#include "geometry/gameRandom.h"
 #include "geometry/numeric.h"
 #include "platform/effectsVolume.h"
 #include "platform/ressource.h"
@@ -92,7 +93,7 @@ void stepCloners(level& l)
             l.playSound(SB_cloner);
             for (int n = 0; n < cloneSparks; ++n)
                 l.particules.push_front(
-                    particuleCloneur(truncToInt(double(c.cloneX) + std::rand() % 32), truncToInt(double(c.cloneY) + 32)));
+                    particuleCloneur(truncToInt(double(c.cloneX) + gameRandom() % 32), truncToInt(double(c.cloneY) + 32)));
             break;
         }
     }

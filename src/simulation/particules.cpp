@@ -1,11 +1,11 @@
 #include "simulation/particules.h"
 
 #include "geometry/angles.h"
+#include "geometry/gameRandom.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -23,13 +23,13 @@ sf::Color tint(int r, int g, int b, int a)
 // A fresh draw of (rand mod n) + offset, as a float.
 float randomOffset(int n, int offset)
 {
-    return float(std::rand() % n + offset);
+    return float(gameRandom() % n + offset);
 }
 
 // A fresh ((rand mod 10) - 5) / 3, a real division: the jitter of trails and wind.
 double randomThird()
 {
-    return (std::rand() % 10 - 5) / 3.0;
+    return (gameRandom() % 10 - 5) / 3.0;
 }
 
 // The sparks turn their picture along their flight.
@@ -76,15 +76,15 @@ bool particuleWindStep(particule& p)
 
 bool arbreBossParticuleStep(particule& p)
 {
-    double r1 = std::rand() % 11 - 5;
-    double r2 = std::rand() % 11 - 5;
-    double r3 = std::rand() % 11 - 5;
-    double r4 = std::rand() % 11 - 5;
+    double r1 = gameRandom() % 11 - 5;
+    double r2 = gameRandom() % 11 - 5;
+    double r3 = gameRandom() % 11 - 5;
+    double r4 = gameRandom() % 11 - 5;
     p.vy = float(p.vy + (r1 / 25 + 0.002 * p.vx));
     p.vx = float(p.vx + (r2 / 25 - 0.002 * p.vy));
     p.x = float(p.x + (p.vx + r3 / 25));
     p.y = float(p.y + (p.vy + r4 / 25));
-    p.intensity -= float(std::rand() % 2);
+    p.intensity -= float(gameRandom() % 2);
     place(p);
     return p.intensity < 1;
 }
@@ -158,7 +158,7 @@ bool particuleLaserOnHeroStep(particule& p)
 bool fireParticuleStep(particule& p)
 {
     move(p);
-    rotateBy(p.sprite, float(std::rand() % 3 + 1));
+    rotateBy(p.sprite, float(gameRandom() % 3 + 1));
     p.intensity = float(p.intensity * 0.9);
     int i = truncated(p.intensity);
     p.sprite.setColor(tint(255, i, int(p.intensity * 0.5), i));
@@ -195,8 +195,8 @@ void backAlongBeam(particule& p, int ex, int ey, int sx, int sy, double length, 
         vx = dx / (d / length);
         vy = dy / (d / length);
     }
-    p.vx = float(vx + (std::rand() % spread - 1));
-    p.vy = float(vy + (std::rand() % spread - 1));
+    p.vx = float(vx + (gameRandom() % spread - 1));
+    p.vy = float(vy + (gameRandom() % spread - 1));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "content/niveau.h"
 
 #include "geometry/collision.h"
+#include "geometry/gameRandom.h"
 #include "geometry/numeric.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
@@ -9,7 +10,6 @@
 #include "simulation/textPanelHook.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -80,11 +80,11 @@ void shrinkingEntrance(level& lvl, special& event)
 void wind(level& lvl)
 {
     for (int i = 0; i < 6; ++i) {
-        int r1 = std::rand();
-        int r2 = std::rand();
+        int r1 = gameRandom();
+        int r2 = gameRandom();
         lvl.particules.push_front(particuleWind(r2 % 176 + 112, r1 % 17 + 335));
-        int r3 = std::rand();
-        int r4 = std::rand();
+        int r3 = gameRandom();
+        int r4 = gameRandom();
         lvl.particules.push_front(particuleWind(r4 % 174 + 562, r3 % 14 + 466));
     }
 }

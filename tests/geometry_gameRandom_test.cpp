@@ -1,0 +1,39 @@
+#include "geometry/gameRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Recorded solutions were played with the C library's rand(); the game's own
+// generator must give the very same numbers, seeded or not.
+TEST(GameRandom, DrawsWhatTheLibrarysRandDraws)
+{
+    const unsigned seeds[] = {0u, 1u, 2u, 7u, 12345u, 2147483647u, 2147483648u, 3000000000u, 4294967295u};
+    for (unsigned seed : seeds) {
+        SCOPED_TRACE(seed);
+        std::srand(seed);
+        gameSeed(seed);
+        int mismatches = 0;
+        for (int i = 0; i < 200000; ++i)
+            if (std::rand() != gameRandom())
+                ++mismatches;
+        EXPECT_EQ(mismatches, 0);
+    }
+}
+
+TEST(GameRandom, UnseededStartsAsSeedOne)
+{
+    gameRandomState fresh, seeded;
+    seeded.seed(1);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(fresh.next(), seeded.next()) << i;
+    gameRandomState zero;
+    zero.seed(0);
+    gameRandomState one;
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(zero.next(), one.next()) << "seed 0 counts as 1, draw " << i;
+}
+
+} // namespace
