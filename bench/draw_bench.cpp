@@ -135,8 +135,8 @@ void particlesAlone(benchmark::State& state, bool gathered)
     for (auto _ : state) {
         if (gathered) {
             spriteBatch batch;
-            for (const particule& p : particles)
-                batch.add(p.sprite, p.blend);
+            for (particule& p : particles)
+                batch.add(p.look(), p.blend);
         } else {
             for (particule& p : particles)
                 p.draw();

@@ -187,7 +187,7 @@ TEST(Boss, BurstsOnlyWithSixFiresWhileTheTimerIsZero)
                 // The last sampled visible pixel is (9, 6): placed at (526, 306).
                 EXPECT_FLOAT_EQ(last.x, 526.f);
                 EXPECT_FLOAT_EQ(last.y, 306.f);
-                EXPECT_EQ(last.sprite.getColor(), sf::Color(180, 180, 7, 11));
+                EXPECT_EQ(last.tint, sf::Color(180, 180, 7, 11));
             }
         }
         EXPECT_EQ(burstFrame, r.burstFrame) << r.lit << " lit from frame " << r.litFromFrame;

@@ -61,7 +61,7 @@ TEST_F(LaserTest, BeamAgainstAWallHasLengthZeroAndStillHurts)
     for (const particule& p : scene.particules) {
         // Sparks of a beam without length still have a defined motion.
         EXPECT_TRUE(std::isfinite(p.vx) && std::isfinite(p.vy));
-        EXPECT_TRUE(std::isfinite(p.sprite.getPosition().x) && std::isfinite(p.sprite.getPosition().y));
+        EXPECT_TRUE(std::isfinite(p.place.x) && std::isfinite(p.place.y));
     }
 }
 

@@ -61,11 +61,11 @@ TEST(Particules, StartValuesAndTheOrderOfRandomDraws)
     particule wind = particuleWind(10, 20);
     // Turned counter-clockwise by (rand mod 11) - 5 degrees.
     float angle = float(r[0] % 11 - 5);
-    EXPECT_FLOAT_EQ(wind.sprite.getRotation(), std::fmod(360.f - angle, 360.f));
+    EXPECT_FLOAT_EQ(wind.look().getRotation(), std::fmod(360.f - angle, 360.f));
     EXPECT_EQ(wind.vx, float((r[1] % 10 - 5) / 3.0));
     EXPECT_EQ(wind.vy, float((r[2] % 10 - 5) / 3.0 - 12));
     EXPECT_EQ(wind.intensity, 120.f);
-    EXPECT_EQ(wind.sprite.getScale(), sf::Vector2f(0.3f, 5.f));
+    EXPECT_EQ(wind.look().getScale(), sf::Vector2f(0.3f, 5.f));
     EXPECT_EQ(wind.x, 10.f);
 
     gameSeed(7);
@@ -74,7 +74,7 @@ TEST(Particules, StartValuesAndTheOrderOfRandomDraws)
     EXPECT_EQ(debris.age, 1);
     EXPECT_EQ(debris.vx, float(float(r[0] % 10 - 5) * 0.9));
     EXPECT_EQ(debris.vy, float(float(r[1] % 10 - 5) * 0.9));
-    EXPECT_EQ(debris.sprite.getPosition(), sf::Vector2f(10.f + debris.vx, 25.f + debris.vy));
+    EXPECT_EQ(debris.look().getPosition(), sf::Vector2f(10.f + debris.vx, 25.f + debris.vy));
     EXPECT_EQ(debris.intensity, float(200.f * 0.95));
 
     gameSeed(7);
@@ -87,7 +87,7 @@ TEST(Particules, StartValuesAndTheOrderOfRandomDraws)
     EXPECT_EQ(ghost.vy, -4.f);
     EXPECT_EQ(ghost.intensity, 255.f);
     particule clone = particuleCloneur(50, 60);
-    EXPECT_EQ(clone.sprite.getPosition(), sf::Vector2f(50.f, 60.f - 9.f - 2.f)) << "rises 2 per frame";
+    EXPECT_EQ(clone.look().getPosition(), sf::Vector2f(50.f, 60.f - 9.f - 2.f)) << "rises 2 per frame";
     EXPECT_EQ(clone.age, 1);
 }
 
@@ -107,9 +107,52 @@ TEST(Particules, LaserSparksFlyBackAlongTheBeam)
         particule heroSpark = particuleLaserOnHero(5, 5, 5, 5);
         for (const particule* p : {&glassSpark, &heroSpark}) {
             EXPECT_TRUE(std::isfinite(p->vx) && std::isfinite(p->vy));
-            EXPECT_TRUE(std::isfinite(p->sprite.getRotation()));
+            EXPECT_TRUE(std::isfinite(p->turn));
             EXPECT_LT(p->vy, 0.f) << "upwards";
         }
+    }
+}
+
+// The steps keep a particle's place, turn and tint beside its sprite; the
+// sprite drawn must be the one the library would have made had the steps
+// moved, turned and tinted it themselves.
+TEST(Particules, TheSpriteDrawnIsTheOneTheLibraryWouldHaveTurned)
+{
+    useHeadlessScreen();
+    gameSeed(5);
+    particule fire = fireParticule(3, 4);
+    particule arrowPuff = particuleArrow(0, 0);
+    // The sprites as the particles were made: picture, origin and scale.
+    sf::Sprite fireReference = fire.sprite, puffReference = arrowPuff.sprite;
+    fireReference.setPosition(3.f, 4.f);
+    for (int frame = 0; frame < 90; ++frame) {
+        SCOPED_TRACE(frame);
+        gameRandomState before = gameRandomNumbers;
+        fireReference.move(fire.vx, fire.vy);
+        fire.step();
+        // The fire's one draw of the frame turns it clockwise by 1 to 3 degrees.
+        fireReference.rotate(-float(before.next() % 3 + 1));
+        const sf::Sprite& drawn = fire.look();
+        ASSERT_EQ(drawn.getRotation(), fireReference.getRotation());
+        ASSERT_EQ(drawn.getPosition(), fireReference.getPosition());
+        for (int m = 0; m < 16; ++m)
+            ASSERT_EQ(drawn.getTransform().getMatrix()[m], fireReference.getTransform().getMatrix()[m]) << m;
+        int i = int(fire.intensity);
+        EXPECT_EQ(drawn.getColor(), sf::Color(255, sf::Uint8(i), sf::Uint8(int(fire.intensity * 0.5)), sf::Uint8(i)));
+        if (frame < 9) {
+            arrowPuff.step();
+            puffReference.rotate(-10.f);
+            ASSERT_EQ(arrowPuff.look().getRotation(), puffReference.getRotation());
+        }
+    }
+    // Set angles go through the same reduction: the explosion debris turns
+    // to minus its age.
+    particule debris = particuleCreeperExplosion(0, 0);
+    for (int frame = 0; frame < 500; ++frame) {
+        debris.step();
+        sf::Sprite reference;
+        reference.setRotation(-float(debris.age - 1));
+        ASSERT_EQ(debris.look().getRotation(), reference.getRotation()) << frame;
     }
 }
 

@@ -223,8 +223,9 @@ void level::drawScene()
         // Particles come in thousands (the boss tree's burst): consecutive ones
         // of one picture and blend go to the window together.
         spriteBatch batch;
-        for (const particule& p : particules)
-            batch.add(p.sprite, p.blend);
+        bool pixels = screen.drawsPixels();
+        for (particule& p : particules)
+            batch.add(pixels ? p.look() : p.sprite, p.blend, p.tint.a);
     }
     drawElectricities(*this);
     for (pincette& p : pincettes)

@@ -2,7 +2,20 @@
 
 #include "platform/gameWindow.h"
 
-void spriteBatch::add(const sf::Sprite& sprite, const sf::BlendMode& blend)
+namespace {
+
+// Field by field, inline: the library's comparison is a call, and a frame
+// of the boss tree compares blends for thousands of particles.
+bool sameBlend(const sf::BlendMode& a, const sf::BlendMode& b)
+{
+    return a.colorSrcFactor == b.colorSrcFactor && a.colorDstFactor == b.colorDstFactor &&
+           a.colorEquation == b.colorEquation && a.alphaSrcFactor == b.alphaSrcFactor &&
+           a.alphaDstFactor == b.alphaDstFactor && a.alphaEquation == b.alphaEquation;
+}
+
+} // namespace
+
+void spriteBatch::add(const sf::Sprite& sprite, const sf::BlendMode& blend, sf::Uint8 alpha)
 {
     const sf::Texture* texture = sprite.getTexture();
     if (!texture)
@@ -15,9 +28,9 @@ void spriteBatch::add(const sf::Sprite& sprite, const sf::BlendMode& blend)
     }
     // Fully transparent, a blend that adds or mixes by alpha changes no pixel
     // (faded particles linger for dozens of frames).
-    if (sprite.getColor().a == 0 && (blend == sf::BlendAlpha || blend == sf::BlendAdd))
+    if (alpha == 0 && (sameBlend(blend, sf::BlendAlpha) || sameBlend(blend, sf::BlendAdd)))
         return;
-    if (m_holding && (texture != m_texture || !(blend == m_blend)))
+    if (m_holding && (texture != m_texture || !sameBlend(blend, m_blend)))
         flush();
     m_texture = texture;
     m_blend = blend;

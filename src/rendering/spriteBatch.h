@@ -19,7 +19,14 @@ public:
     ~spriteBatch() { flush(); }
 
     // A sprite without a texture draws nothing, as in the library.
-    void add(const sf::Sprite& sprite, const sf::BlendMode& blend = sf::BlendAlpha);
+    void add(const sf::Sprite& sprite, const sf::BlendMode& blend = sf::BlendAlpha)
+    {
+        add(sprite, blend, sprite.getColor().a);
+    }
+    // The same, told the alpha of the sprite's tint: when no pixels are drawn
+    // a particle's sprite is not brought up to date (particule::look), and
+    // only its alpha decides whether it counts.
+    void add(const sf::Sprite& sprite, const sf::BlendMode& blend, sf::Uint8 alpha);
     // Draws what has been gathered; call it before anything else is drawn.
     void flush();
 

@@ -32,20 +32,42 @@ double randomThird()
     return (gameRandom() % 10 - 5) / 3.0;
 }
 
+// A rotation as the library keeps it: whole turns taken off, then a turn
+// added to a negative rest. Turned-by-a-few-degrees values need no fmod.
+float reduced(float degrees)
+{
+    float rest = degrees > -360.f && degrees < 360.f ? degrees : std::fmod(degrees, 360.f);
+    if (rest < 0)
+        rest += 360.f;
+    return rest;
+}
+
+// Turns the picture counter-clockwise to that angle, or by that angle.
+void setTurn(particule& p, float degrees)
+{
+    p.turn = reduced(-degrees);
+}
+
+void turnBy(particule& p, float degrees)
+{
+    p.turn = reduced(p.turn + -degrees);
+}
+
 // The sparks turn their picture along their flight.
 void turnAlongFlight(particule& p)
 {
-    setAngle(p.sprite, float(std::atan2(-double(p.vy), double(p.vx)) * sparkRadiansToDegrees - 90));
+    setTurn(p, float(std::atan2(-double(p.vy), double(p.vx)) * sparkRadiansToDegrees - 90));
 }
 
 void place(particule& p)
 {
-    p.sprite.setPosition(p.x, p.y);
+    p.place = sf::Vector2f(p.x, p.y);
 }
 
 void move(particule& p)
 {
-    p.sprite.move(p.vx, p.vy);
+    p.place.x += p.vx;
+    p.place.y += p.vy;
 }
 
 int truncated(float value)
@@ -70,7 +92,7 @@ bool particuleWindStep(particule& p)
     p.y += p.vy;
     p.intensity -= 10;
     place(p);
-    p.sprite.setColor(tint(155, 155, 155, truncated(p.intensity)));
+    p.tint = tint(155, 155, 155, truncated(p.intensity));
     return p.intensity < 10;
 }
 
@@ -97,7 +119,7 @@ bool particuleDeadStep(particule& p)
     p.vx = float(2 * s);
     p.x += p.vx;
     place(p);
-    p.sprite.setColor(tint(155, 155, 155, truncated(p.intensity)));
+    p.tint = tint(155, 155, 155, truncated(p.intensity));
     return p.intensity < 1;
 }
 
@@ -107,8 +129,8 @@ bool particuleArrowStep(particule& p)
     p.y += p.vy;
     p.intensity -= 10;
     place(p);
-    p.sprite.setColor(tint(155, 155, 155, truncated(p.intensity)));
-    rotateBy(p.sprite, 10.f);
+    p.tint = tint(155, 155, 155, truncated(p.intensity));
+    turnBy(p, 10.f);
     return p.intensity < 10;
 }
 
@@ -117,10 +139,10 @@ bool particuleCreeperExplosionStep(particule& p)
     p.vx = float(p.vx * 0.9);
     p.vy = float(p.vy * 0.9);
     move(p);
-    setAngle(p.sprite, float(p.age));
+    setTurn(p, float(p.age));
     p.intensity = float(p.intensity * 0.95);
     int i = truncated(p.intensity);
-    p.sprite.setColor(tint(255, i, int(p.intensity * 0.5), i));
+    p.tint = tint(255, i, int(p.intensity * 0.5), i);
     p.age += 1;
     return p.intensity < 0.1;
 }
@@ -130,7 +152,7 @@ bool particuleCloneurStep(particule& p)
     move(p);
     turnAlongFlight(p);
     p.intensity = float(p.intensity * 0.8);
-    p.sprite.setColor(tint(40, 80, 255, truncated(p.intensity)));
+    p.tint = tint(40, 80, 255, truncated(p.intensity));
     p.age += 1;
     return p.age > 20;
 }
@@ -149,7 +171,7 @@ bool particuleLaserOnHeroStep(particule& p)
     move(p);
     turnAlongFlight(p);
     p.intensity = float(p.intensity * 0.9);
-    p.sprite.setColor(tint(200, 100, 10, truncated(p.intensity)));
+    p.tint = tint(200, 100, 10, truncated(p.intensity));
     p.age += 1;
     p.vy = float(p.vy + 0.2);
     return p.age > 60;
@@ -158,10 +180,10 @@ bool particuleLaserOnHeroStep(particule& p)
 bool fireParticuleStep(particule& p)
 {
     move(p);
-    rotateBy(p.sprite, float(gameRandom() % 3 + 1));
+    turnBy(p, float(gameRandom() % 3 + 1));
     p.intensity = float(p.intensity * 0.9);
     int i = truncated(p.intensity);
-    p.sprite.setColor(tint(255, i, int(p.intensity * 0.5), i));
+    p.tint = tint(255, i, int(p.intensity * 0.5), i);
     p.age += 1;
     float t = p.vx + p.vy / 200;
     p.vx = float(0.3 * t);
@@ -176,7 +198,7 @@ particule make(particule::stepFunctionType behaviour, const picture& image, floa
     setImage(p.sprite, image);
     p.sprite.setOrigin(originX, originY);
     p.sprite.setScale(scale, scale);
-    p.sprite.setPosition(x, y);
+    p.place = sf::Vector2f(x, y);
     p.blend = blend;
     p.x = x;
     p.y = y;
@@ -204,7 +226,7 @@ void backAlongBeam(particule& p, int ex, int ey, int sx, int sy, double length, 
 particule accParticule(int x, int y, float speed, int life)
 {
     particule p = make(accParticuleStep, img_particule_p, 16.f, 4.f, 1.f, sf::BlendAdd, float(x), float(y));
-    p.sprite.setColor(sf::Color(255, 255, 255, 50));
+    p.tint = sf::Color(255, 255, 255, 50);
     p.vx = speed;
     p.vy = 0.f;
     p.age = life;
@@ -215,7 +237,7 @@ particule particuleWind(int x, int y)
 {
     particule p = make(particuleWindStep, img_particule_line, 0.f, 0.f, 1.f, sf::BlendAlpha, float(x), float(y));
     p.sprite.setScale(0.3f, 5.f);
-    setAngle(p.sprite, randomOffset(11, -5));
+    setTurn(p, randomOffset(11, -5));
     p.intensity = 120.f;
     p.vx = float(randomThird());
     p.vy = float(randomThird() - 12);
@@ -226,7 +248,7 @@ particule arbreBossParticule(int x, int y, sf::Color colour)
 {
     particule p =
         make(arbreBossParticuleStep, img_particule_pixel, 1.f, 1.f, 1.f, sf::BlendAlpha, float(x), float(y));
-    p.sprite.setColor(colour);
+    p.tint = colour;
     p.intensity = 255.f;
     return p;
 }
