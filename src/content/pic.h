@@ -23,6 +23,14 @@ public:
     int mode = spikeBelowThreshold; // a spikeMode; any other value keeps it in
     std::vector<int> detectorIds; // indices into the level's detectors
     bool slidingOut = false;      // it moved out in the last frame
+    // The lethal flanks worked out for this base, angle and extension (they
+    // cost a sine and a cosine in two precisions); set by the spikes' step.
+    struct flanksFor {
+        int x, y, angle, extension;
+        float first[4], second[4];
+    };
+    bool flanksKnown = false;
+    flanksFor flanks{};
 
     pic(int x_, int y_, int angle_, int threshold_, int mode_, std::vector<int> detectorIds_);
 };

@@ -44,7 +44,7 @@ bool spikeConditionHolds(const level& l, const pic& p)
 }
 
 // The two flanks of the spike's triangle; its base is never tested.
-void spikeFlanks(const pic& p, line& first, line& second)
+void workOutFlanks(const pic& p, line& first, line& second)
 {
     float theta = float(p.angle * degreesToRadians);
     float c = std::cos(theta), s = std::sin(theta);
@@ -54,6 +54,22 @@ void spikeFlanks(const pic& p, line& first, line& second)
     double cw = std::cos(double(theta) + quarterTurn), sw = std::sin(double(theta) + quarterTurn);
     first.set(float(baseX + 8 * cw), float(baseY - 8 * sw), tipX, tipY);
     second.set(float(baseX - 8 * cw), float(baseY + 8 * sw), tipX, tipY);
+}
+
+// The same, kept with the spike until its base, angle or extension changes.
+void spikeFlanks(pic& p, line& first, line& second)
+{
+    pic::flanksFor& known = p.flanks;
+    if (!p.flanksKnown || known.x != p.x || known.y != p.y || known.angle != p.angle ||
+        known.extension != p.extension) {
+        workOutFlanks(p, first, second);
+        known = {p.x, p.y, p.angle, p.extension, {first.x1, first.y1, first.x2, first.y2},
+                 {second.x1, second.y1, second.x2, second.y2}};
+        p.flanksKnown = true;
+        return;
+    }
+    first.set(known.first[0], known.first[1], known.first[2], known.first[3]);
+    second.set(known.second[0], known.second[1], known.second[2], known.second[3]);
 }
 
 void explode(level& l, creeper& c)

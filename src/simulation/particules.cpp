@@ -15,9 +15,16 @@ sf::Uint8 channel(int value)
     return sf::Uint8(value);
 }
 
+// Field by field: the library's constructor is a call, made thousands of
+// times per frame.
 sf::Color tint(int r, int g, int b, int a)
 {
-    return sf::Color(channel(r), channel(g), channel(b), channel(a));
+    sf::Color colour = sf::Color::Transparent;
+    colour.r = channel(r);
+    colour.g = channel(g);
+    colour.b = channel(b);
+    colour.a = channel(a);
+    return colour;
 }
 
 // A fresh draw of (rand mod n) + offset, as a float.
