@@ -8,9 +8,27 @@ namespace {
 
 const float cellSize = 16.f;
 
-bool sameState(const sf::Texture* a, const sf::BlendMode& blendA, const sf::Texture* b, const sf::BlendMode& blendB)
+// Coordinates this far out are whole numbers in floats, but the renderer's
+// fixed-point arithmetic is only trusted within them.
+const float exactReach = 1 << 20;
+
+bool whole(float v)
 {
-    return a == b && blendA == blendB;
+    return v == std::floor(v) && std::fabs(v) < exactReach;
+}
+
+// The four corners of a sprite, placed as the library places them, with the
+// picture coordinates of `rect` (the sprite's own, or a larger repeating one).
+void spriteCorners(const sf::Sprite& sprite, sf::FloatRect size, sf::IntRect rect, sf::Vertex corner[4])
+{
+    float left = float(rect.left), right = left + float(rect.width);
+    float top = float(rect.top), bottom = top + float(rect.height);
+    const sf::Transform& transform = sprite.getTransform();
+    sf::Color colour = sprite.getColor();
+    corner[0] = sf::Vertex(transform.transformPoint(0.f, 0.f), colour, sf::Vector2f(left, top));
+    corner[1] = sf::Vertex(transform.transformPoint(0.f, size.height), colour, sf::Vector2f(left, bottom));
+    corner[2] = sf::Vertex(transform.transformPoint(size.width, 0.f), colour, sf::Vector2f(right, top));
+    corner[3] = sf::Vertex(transform.transformPoint(size.width, size.height), colour, sf::Vector2f(right, bottom));
 }
 
 // Cell numbers kept to [-1, count] before the cast, so that far-off boxes
@@ -35,9 +53,10 @@ int lastCell(double v, int count)
 
 } // namespace
 
-void drawQueue::setView(const sf::View& view)
+void drawQueue::setView(const sf::View& view, bool pixelExact)
 {
     m_used = 0;
+    m_pixelExact = pixelExact;
     m_cellsUsed = false;
     m_viewKnown = view.getRotation() == 0.f;
     if (!m_viewKnown)
@@ -61,8 +80,10 @@ void drawQueue::setView(const sf::View& view)
     m_cells.assign(std::size_t(m_cols) * std::size_t(m_rows), -1);
 }
 
-int drawQueue::place(float x1, float y1, float x2, float y2, const sf::Texture* texture, const sf::BlendMode& blend)
+int drawQueue::place(float x1, float y1, float x2, float y2, const sf::Texture* texture, const sf::BlendMode& blend,
+                     bool repeat)
 {
+    auto sameState = [&](const batch& b) { return b.texture == texture && b.blend == blend && b.repeat == repeat; };
     bool finite = std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
     if (m_viewKnown && finite && (x2 <= m_left || x1 >= m_right || y2 <= m_top || y1 >= m_bottom))
         return -1;
@@ -72,8 +93,7 @@ int drawQueue::place(float x1, float y1, float x2, float y2, const sf::Texture* 
         // Not sorted: it may only join the call just before it, and nothing
         // later may move before it.
         int joined = last;
-        if (last < 0 || !sameState(m_batches[std::size_t(last)].texture, m_batches[std::size_t(last)].blend, texture,
-                                   blend))
+        if (last < 0 || !sameState(m_batches[std::size_t(last)]))
             joined = last + 1;
         if (m_cols > 0) {
             std::fill(m_cells.begin(), m_cells.end(), joined);
@@ -94,7 +114,7 @@ int drawQueue::place(float x1, float y1, float x2, float y2, const sf::Texture* 
 
     int joined = last + 1;
     for (int j = last; j >= std::max(latest, 0); --j)
-        if (sameState(m_batches[std::size_t(j)].texture, m_batches[std::size_t(j)].blend, texture, blend)) {
+        if (sameState(m_batches[std::size_t(j)])) {
             joined = j;
             break;
         }
@@ -107,17 +127,41 @@ int drawQueue::place(float x1, float y1, float x2, float y2, const sf::Texture* 
     return joined;
 }
 
-std::vector<sf::Vertex>& drawQueue::vertices(int joined, const sf::Texture* texture, const sf::BlendMode& blend)
+std::vector<sf::Vertex>& drawQueue::vertices(int joined, const sf::Texture* texture, const sf::BlendMode& blend,
+                                             bool repeat, bool exact)
 {
     if (std::size_t(joined) == m_used) {
         if (m_batches.size() == m_used)
             m_batches.emplace_back();
-        m_batches[m_used].texture = texture;
-        m_batches[m_used].blend = blend;
-        m_batches[m_used].vertices.clear();
+        batch& b = m_batches[m_used];
+        b.texture = texture;
+        b.blend = blend;
+        b.repeat = repeat;
+        b.exact = exact;
+        b.vertices.clear();
         ++m_used;
     }
-    return m_batches[std::size_t(joined)].vertices;
+    batch& b = m_batches[std::size_t(joined)];
+    b.exact = b.exact && exact;
+    return b.vertices;
+}
+
+bool drawQueue::texelExact(const sf::Vertex* vertices, std::size_t count) const
+{
+    if (!m_pixelExact || count % 3 != 0)
+        return false;
+    // Each triangle must map window pixels to texels by a shift of whole
+    // pixels: every pixel centre then lands on a texel centre.
+    for (std::size_t i = 0; i < count; i += 3) {
+        sf::Vector2f shift = vertices[i].texCoords - vertices[i].position;
+        for (std::size_t k = i; k < i + 3; ++k) {
+            const sf::Vertex& v = vertices[k];
+            if (!whole(v.position.x) || !whole(v.position.y) || !whole(v.texCoords.x) || !whole(v.texCoords.y) ||
+                v.texCoords - v.position != shift)
+                return false;
+        }
+    }
+    return true;
 }
 
 void drawQueue::add(const sf::Sprite& sprite, const sf::BlendMode& blend)
@@ -131,33 +175,55 @@ void drawQueue::add(const sf::Sprite& sprite, const sf::BlendMode& blend)
     if (colour.a == 0 && (blend == sf::BlendAlpha || blend == sf::BlendAdd))
         return;
 
-    // The sprite's own four corners, placed as the library places them.
-    sf::FloatRect bounds = sprite.getLocalBounds();
-    sf::IntRect rect = sprite.getTextureRect();
-    float left = float(rect.left), right = left + float(rect.width);
-    float top = float(rect.top), bottom = top + float(rect.height);
-    const sf::Transform& transform = sprite.getTransform();
-    sf::Vertex corner[4] = {
-        sf::Vertex(transform.transformPoint(0.f, 0.f), colour, sf::Vector2f(left, top)),
-        sf::Vertex(transform.transformPoint(0.f, bounds.height), colour, sf::Vector2f(left, bottom)),
-        sf::Vertex(transform.transformPoint(bounds.width, 0.f), colour, sf::Vector2f(right, top)),
-        sf::Vertex(transform.transformPoint(bounds.width, bounds.height), colour, sf::Vector2f(right, bottom)),
-    };
+    sf::Vertex corner[4];
+    spriteCorners(sprite, sprite.getLocalBounds(), sprite.getTextureRect(), corner);
+    addQuad(corner, texture, blend, false);
+}
+
+void drawQueue::addQuad(const sf::Vertex corner[4], const sf::Texture* texture, const sf::BlendMode& blend, bool repeat)
+{
     float x1 = corner[0].position.x, x2 = x1, y1 = corner[0].position.y, y2 = y1;
-    for (const sf::Vertex& v : corner) {
+    for (int i = 0; i < 4; ++i) {
+        const sf::Vertex& v = corner[i];
         x1 = std::min(x1, v.position.x), x2 = std::max(x2, v.position.x);
         y1 = std::min(y1, v.position.y), y2 = std::max(y2, v.position.y);
     }
-    int joined = place(x1, y1, x2, y2, texture, blend);
+    int joined = place(x1, y1, x2, y2, texture, blend, repeat);
     if (joined < 0)
         return;
     // The two triangles of the sprite's strip, each with its vertices in the
     // strip's order (the second one turned), which the renderer interpolates
     // to the very same values.
-    std::vector<sf::Vertex>& out = vertices(joined, texture, blend);
     const int order[6] = {0, 1, 2, 2, 1, 3};
-    for (int i : order)
-        out.push_back(corner[i]);
+    sf::Vertex strip[6];
+    for (int i = 0; i < 6; ++i)
+        strip[i] = corner[order[i]];
+    std::vector<sf::Vertex>& out = vertices(joined, texture, blend, repeat, texelExact(strip, 6));
+    out.insert(out.end(), strip, strip + 6);
+}
+
+bool drawQueue::addTiled(const sf::Sprite& tile, int columns, int rows, const sf::BlendMode& blend)
+{
+    const sf::Texture* texture = tile.getTexture();
+    if (!texture || !m_pixelExact || columns <= 0 || rows <= 0)
+        return false;
+    sf::Vector2u size = texture->getSize();
+    if (tile.getTextureRect() != sf::IntRect(0, 0, int(size.x), int(size.y)) || tile.getRotation() != 0.f ||
+        tile.getScale() != sf::Vector2f(1.f, 1.f))
+        return false;
+    long long width = (long long)columns * size.x, height = (long long)rows * size.y;
+    if (width > (1 << 16) || height > (1 << 16))
+        return false;
+    sf::Vertex corner[4];
+    spriteCorners(tile, sf::FloatRect(0.f, 0.f, float(width), float(height)),
+                  sf::IntRect(0, 0, int(width), int(height)), corner);
+    if (!texelExact(corner, 3))
+        return false;
+    sf::Color colour = tile.getColor();
+    if (colour.a == 0 && (blend == sf::BlendAlpha || blend == sf::BlendAdd))
+        return true;
+    addQuad(corner, texture, blend, true);
+    return true;
 }
 
 void drawQueue::add(const sf::Vertex* vertices, std::size_t count, const sf::Texture* texture,
@@ -177,10 +243,11 @@ void drawQueue::add(const sf::Vertex* vertices, std::size_t count, const sf::Tex
             x1 = std::numeric_limits<float>::quiet_NaN();
             break;
         }
-    int joined = place(x1, y1, x2, y2, texture, blend);
+    int joined = place(x1, y1, x2, y2, texture, blend, false);
     if (joined < 0)
         return;
-    std::vector<sf::Vertex>& out = this->vertices(joined, texture, blend);
+    std::vector<sf::Vertex>& out =
+        this->vertices(joined, texture, blend, false, texture && texelExact(vertices, count));
     out.insert(out.end(), vertices, vertices + count);
 }
 
@@ -193,7 +260,21 @@ std::size_t drawQueue::flush(sf::RenderTarget& target)
             continue;
         sf::RenderStates states(b.blend);
         states.texture = b.texture;
+        // The library sets smoothing and repeating on the texture itself; the
+        // picture keeps its own for every other draw. The renderer takes the
+        // texture's settings when the call is made.
+        sf::Texture* texture = const_cast<sf::Texture*>(b.texture);
+        bool unsmoothed = texture && b.exact && texture->isSmooth();
+        if (unsmoothed)
+            texture->setSmooth(false);
+        bool repeating = texture && b.repeat && !texture->isRepeated();
+        if (repeating)
+            texture->setRepeated(true);
         target.draw(b.vertices.data(), b.vertices.size(), sf::Triangles, states);
+        if (unsmoothed)
+            texture->setSmooth(true);
+        if (repeating)
+            texture->setRepeated(false);
         b.vertices.clear();
         ++calls;
     }

@@ -13,6 +13,13 @@
 // judged on boxes in level coordinates, rounded outwards to cells of 16
 // pixels over the view: two draws whose boxes only touch light no common
 // pixel, draws outside the view light none at all.
+//
+// When the view maps one to one onto whole window pixels, a smoothed picture
+// whose triangles are only moved by whole pixels (neither turned nor scaled)
+// is sampled at the centres of its texels: smoothing then blends nothing in,
+// and the call is made unsmoothed, which a software renderer fills at a
+// fraction of the cost. On such a view, a grid of copies of one picture is
+// one repeating rectangle.
 
 #include <SFML/Graphics.hpp>
 
@@ -21,13 +28,20 @@
 class drawQueue {
 public:
     // The view the next draws are made with; what was gathered must have been
-    // drawn before the view changes.
-    void setView(const sf::View& view);
+    // drawn before the view changes. `pixelExact`: the view shows one level
+    // pixel on one window pixel, from a whole-pixel corner.
+    void setView(const sf::View& view, bool pixelExact);
 
     // A sprite, with the blend it is drawn with (its transform is its own).
     void add(const sf::Sprite& sprite, const sf::BlendMode& blend);
     // Triangles in level coordinates, drawn as one piece.
     void add(const sf::Vertex* vertices, std::size_t count, const sf::Texture* texture, const sf::BlendMode& blend);
+    // A grid of columns x rows copies of the sprite side by side, the first at
+    // the sprite's place, as one repeating rectangle; false (nothing gathered)
+    // when that would not light the very same pixels: the view is not pixel
+    // exact, or the sprite is turned, scaled, off whole pixels or not its
+    // whole picture.
+    bool addTiled(const sf::Sprite& tile, int columns, int rows, const sf::BlendMode& blend);
 
     // Draws what has been gathered, in order, and returns the number of calls.
     std::size_t flush(sf::RenderTarget& target);
@@ -36,14 +50,23 @@ private:
     struct batch {
         const sf::Texture* texture = nullptr;
         sf::BlendMode blend;
+        bool repeat = false; // drawn with the picture repeating
+        bool exact = false;  // every piece samples texel centres
         std::vector<sf::Vertex> vertices;
     };
+    // A sprite's four corners (in the library's order), as one piece.
+    void addQuad(const sf::Vertex corner[4], const sf::Texture* texture, const sf::BlendMode& blend, bool repeat);
     // The batch the piece with this box (min and max corners) joins, or a new
     // one; -1 when the piece lies outside the view.
-    int place(float x1, float y1, float x2, float y2, const sf::Texture* texture, const sf::BlendMode& blend);
+    int place(float x1, float y1, float x2, float y2, const sf::Texture* texture, const sf::BlendMode& blend,
+              bool repeat);
     // The vertices of batch `joined`, a new batch with this state when it is
-    // the next one.
-    std::vector<sf::Vertex>& vertices(int joined, const sf::Texture* texture, const sf::BlendMode& blend);
+    // the next one; `exact` tells whether the piece samples texel centres.
+    std::vector<sf::Vertex>& vertices(int joined, const sf::Texture* texture, const sf::BlendMode& blend,
+                                      bool repeat, bool exact);
+    // Whether these triangles, on this view, sample their texture at texel
+    // centres only.
+    bool texelExact(const sf::Vertex* vertices, std::size_t count) const;
 
     std::vector<batch> m_batches; // kept between frames for their memory
     std::size_t m_used = 0;       // batches in use
@@ -51,6 +74,7 @@ private:
     std::vector<int> m_cells;
     bool m_cellsUsed = false;
     bool m_viewKnown = false;     // a turned view is not sorted into cells
+    bool m_pixelExact = false;
     float m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
     int m_cols = 0, m_rows = 0;
 };

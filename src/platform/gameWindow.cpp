@@ -83,7 +83,7 @@ void gameWindow::openReal()
     else
         m_window->create(m_mode, m_title, m_style, m_settings);
     m_window->setKeyRepeatEnabled(true);
-    m_gathered.setView(m_view);
+    m_gathered.setView(m_view, pixelExact());
     showIcon(*m_window);
     applyView();
     // A new window reports pads plugged in before it only by their state.
@@ -122,6 +122,18 @@ void gameWindow::applyView()
     m_window->setView(view);
 }
 
+bool gameWindow::pixelExact() const
+{
+    if (!m_window)
+        return false;
+    sf::IntRect shown = letterbox(m_window->getSize(), sf::Vector2u(m_mode.width, m_mode.height));
+    sf::Vector2f size = m_view.getSize();
+    sf::Vector2f corner = m_view.getCenter() - size / 2.f;
+    return m_view.getRotation() == 0.f && float(shown.width) == size.x && float(shown.height) == size.y &&
+           corner.x == std::floor(corner.x) && corner.y == std::floor(corner.y) &&
+           std::fabs(corner.x) < float(1 << 20) && std::fabs(corner.y) < float(1 << 20);
+}
+
 void gameWindow::track(sf::Event& event)
 {
     const sf::Vector2u picture(m_mode.width, m_mode.height);
@@ -142,8 +154,10 @@ void gameWindow::track(sf::Event& event)
         m_closeRequested = true;
         break;
     case sf::Event::Resized:
+        flush();
         m_size = sf::Vector2u(event.size.width, event.size.height);
         applyView();
+        m_gathered.setView(m_view, pixelExact());
         break;
     case sf::Event::MouseMoved: {
         sf::Vector2i p = windowToPicture(sf::Vector2i(event.mouseMove.x, event.mouseMove.y), getSize(), picture);
@@ -337,6 +351,15 @@ void gameWindow::draw(const sf::Vertex* vertices, std::size_t count, sf::Primiti
     m_window->draw(vertices, count, type, states);
 }
 
+bool gameWindow::drawTiled(const sf::Sprite& tile, int columns, int rows)
+{
+    if (!m_window || m_skip || m_plain || !m_gathered.addTiled(tile, columns, rows, sf::BlendAlpha))
+        return false;
+    for (long long i = 0; i < (long long)columns * rows; ++i)
+        count(tile.getTexture(), sf::BlendAlpha, true);
+    return true;
+}
+
 void gameWindow::flush()
 {
     if (m_window)
@@ -396,7 +419,7 @@ void gameWindow::setView(const sf::View& view)
     applyView();
     // Headless nothing is ever gathered.
     if (!m_headless)
-        m_gathered.setView(view);
+        m_gathered.setView(view, pixelExact());
 }
 
 const sf::View& gameWindow::getView() const

@@ -108,6 +108,11 @@ public:
     void draw(const sf::Sprite& sprite, const sf::RenderStates& states = sf::RenderStates::Default);
     void draw(const sf::Vertex* vertices, std::size_t count, sf::PrimitiveType type,
               const sf::RenderStates& states = sf::RenderStates::Default);
+    // A grid of columns x rows copies of the sprite, each its picture's size
+    // from the last (the scrolling backgrounds), gathered as one repeating
+    // rectangle; false, with nothing drawn, where that would change a pixel
+    // (or under the plain drawing): the caller then draws the copies itself.
+    bool drawTiled(const sf::Sprite& tile, int columns, int rows);
     void display();
 
     // Unlike the old library, the window copies the view: set it again after
@@ -165,6 +170,9 @@ private:
     bool drawLitParts(const sf::Sprite& sprite, const sf::BlendMode& blend);
     void openReal();
     void applyView();
+    // The view shows one of its pixels on one window pixel, from a whole
+    // pixel: what the gathered draws may rely on.
+    bool pixelExact() const;
     bool take(sf::Event& event);
     // Counts a draw asked for with this picture and blend (texture null for
     // untextured shapes); `known` is false for drawables whose picture is not
