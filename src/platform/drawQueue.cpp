@@ -202,7 +202,8 @@ void drawQueue::addQuad(const sf::Vertex corner[4], const sf::Texture* texture, 
     out.insert(out.end(), strip, strip + 6);
 }
 
-bool drawQueue::addTiled(const sf::Sprite& tile, int columns, int rows, const sf::BlendMode& blend)
+bool drawQueue::addTiled(const sf::Sprite& tile, int columns, int rows, const sf::BlendMode& blend,
+                         const hiddenCells* hidden)
 {
     const sf::Texture* texture = tile.getTexture();
     if (!texture || !m_pixelExact || columns <= 0 || rows <= 0)
@@ -222,7 +223,57 @@ bool drawQueue::addTiled(const sf::Sprite& tile, int columns, int rows, const sf
     sf::Color colour = tile.getColor();
     if (colour.a == 0 && (blend == sf::BlendAlpha || blend == sf::BlendAdd))
         return true;
-    addQuad(corner, texture, blend, true);
+    if (!hidden || !hidden->hidden || hidden->columns <= 0 || hidden->rows <= 0 ||
+        hidden->hidden->size() != std::size_t(hidden->columns) * std::size_t(hidden->rows)) {
+        addQuad(corner, texture, blend, true);
+        return true;
+    }
+
+    // The rectangle cut into bands along the hidden grid's rows, each band
+    // into the runs that are not hidden. Every part keeps the picture
+    // coordinates it has in the whole rectangle, so it lights the same
+    // pixels with the same texels.
+    long long x0 = (long long)corner[0].position.x, y0 = (long long)corner[0].position.y;
+    long long x1 = x0 + width, y1 = y0 + height;
+    auto part = [&](long long left, long long top, long long right, long long bottom) {
+        if (right <= left || bottom <= top)
+            return;
+        float l = float(left), t = float(top), r = float(right), b = float(bottom);
+        float u = float(left - x0), v = float(top - y0), u2 = float(right - x0), v2 = float(bottom - y0);
+        sf::Vertex piece[4] = {
+            sf::Vertex(sf::Vector2f(l, t), colour, sf::Vector2f(u, v)),
+            sf::Vertex(sf::Vector2f(l, b), colour, sf::Vector2f(u, v2)),
+            sf::Vertex(sf::Vector2f(r, t), colour, sf::Vector2f(u2, v)),
+            sf::Vertex(sf::Vector2f(r, b), colour, sf::Vector2f(u2, v2)),
+        };
+        addQuad(piece, texture, blend, true);
+    };
+    const hiddenCells& cells = *hidden;
+    std::vector<long long> edges = {y0, y1, cells.bottom};
+    for (int row = 0; row < cells.rows; ++row)
+        edges.push_back((long long)cells.top + (long long)row * cells.size);
+    std::sort(edges.begin(), edges.end());
+    long long top = y0;
+    for (long long edge : edges) {
+        if (edge <= top)
+            continue;
+        long long bottom = std::min(edge, y1);
+        long long row = top >= cells.top && top < cells.bottom ? (top - cells.top) / cells.size : -1;
+        long long x = x0;
+        if (row >= 0 && row < cells.rows)
+            for (int column = 0; column < cells.columns; ++column) {
+                if (!(*cells.hidden)[std::size_t(row) * std::size_t(cells.columns) + std::size_t(column)])
+                    continue;
+                long long left = (long long)cells.left + (long long)column * cells.size;
+                long long right = std::min(left + cells.size, (long long)cells.right);
+                part(x, top, std::min(left, x1), bottom);
+                x = std::max(x, right);
+            }
+        part(x, top, x1, bottom);
+        top = bottom;
+        if (top >= y1)
+            break;
+    }
     return true;
 }
 

@@ -25,6 +25,14 @@
 
 #include <vector>
 
+// Cells of the view that a later draw of the same frame paints over with
+// fully opaque pixels: a grid of `size`-pixel squares from (left, top), cut
+// short at right and bottom.
+struct hiddenCells {
+    int left = 0, top = 0, size = 32, columns = 0, rows = 0, right = 0, bottom = 0;
+    const std::vector<char>* hidden = nullptr; // row by row, non-zero where hidden
+};
+
 class drawQueue {
 public:
     // The view the next draws are made with; what was gathered must have been
@@ -40,8 +48,9 @@ public:
     // the sprite's place, as one repeating rectangle; false (nothing gathered)
     // when that would not light the very same pixels: the view is not pixel
     // exact, or the sprite is turned, scaled, off whole pixels or not its
-    // whole picture.
-    bool addTiled(const sf::Sprite& tile, int columns, int rows, const sf::BlendMode& blend);
+    // whole picture. The hidden cells, if any, are left out of the rectangle.
+    bool addTiled(const sf::Sprite& tile, int columns, int rows, const sf::BlendMode& blend,
+                  const hiddenCells* hidden);
 
     // Draws what has been gathered, in order, and returns the number of calls.
     std::size_t flush(sf::RenderTarget& target);

@@ -351,9 +351,9 @@ void gameWindow::draw(const sf::Vertex* vertices, std::size_t count, sf::Primiti
     m_window->draw(vertices, count, type, states);
 }
 
-bool gameWindow::drawTiled(const sf::Sprite& tile, int columns, int rows)
+bool gameWindow::drawTiled(const sf::Sprite& tile, int columns, int rows, const hiddenCells* hidden)
 {
-    if (!m_window || m_skip || m_plain || !m_gathered.addTiled(tile, columns, rows, sf::BlendAlpha))
+    if (!m_window || m_skip || m_plain || !m_gathered.addTiled(tile, columns, rows, sf::BlendAlpha, hidden))
         return false;
     for (long long i = 0; i < (long long)columns * rows; ++i)
         count(tile.getTexture(), sf::BlendAlpha, true);

@@ -81,7 +81,45 @@ bool everyPixelOpaque(const sf::Image& image)
     return true;
 }
 
+std::map<const sf::Texture*, opaqueCells>& opaqueCellsOfTextures()
+{
+    static std::map<const sf::Texture*, opaqueCells> cells;
+    return cells;
+}
+
+// Empty (no columns) when the picture is small or has no opaque cell.
+opaqueCells findOpaqueCells(const sf::Image& image)
+{
+    opaqueCells found;
+    sf::Vector2u size = image.getSize();
+    if (size.x < sparseSide || size.y < sparseSide)
+        return found;
+    const int cell = opaqueCells::size;
+    int w = int(size.x), h = int(size.y);
+    found.picture = sf::Vector2i(w, h);
+    found.columns = (w + cell - 1) / cell;
+    found.rows = (h + cell - 1) / cell;
+    found.opaque.assign(std::size_t(found.columns) * std::size_t(found.rows), 1);
+    const sf::Uint8* pixels = image.getPixelsPtr();
+    bool any = false;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (pixels[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4 + 3] != 255)
+                found.opaque[std::size_t(y / cell) * std::size_t(found.columns) + std::size_t(x / cell)] = 0;
+    for (char c : found.opaque)
+        any = any || c;
+    if (!any)
+        found = opaqueCells();
+    return found;
+}
+
 } // namespace
+
+const opaqueCells* opaqueCellsOf(const sf::Texture& texture)
+{
+    auto found = opaqueCellsOfTextures().find(&texture);
+    return found == opaqueCellsOfTextures().end() ? nullptr : &found->second;
+}
 
 bool opaquePicture(const sf::Texture& texture)
 {
@@ -112,6 +150,11 @@ bool picture::loadFromFile(const std::string& path)
         partsOfTextures()[m_texture.get()] = std::move(parts);
     else
         partsOfTextures().erase(m_texture.get());
+    opaqueCells cells = findOpaqueCells(image);
+    if (cells.columns > 0 && m_texture->getSize() == image.getSize())
+        opaqueCellsOfTextures()[m_texture.get()] = std::move(cells);
+    else
+        opaqueCellsOfTextures().erase(m_texture.get());
     if (everyPixelOpaque(image) && m_texture->getSize() == image.getSize())
         opaqueTextures().insert(m_texture.get());
     else
