@@ -41,11 +41,11 @@ const std::vector<sf::IntRect>* litParts(const sf::Texture& texture);
 // that hides whatever lies under it).
 bool opaquePicture(const sf::Texture& texture);
 
-// The cells of 32 x 32 picture pixels (smaller along the right and bottom
+// The cells of 16 x 16 picture pixels (smaller along the right and bottom
 // edges) of a large picture in which every pixel is fully opaque: what a back
 // scenery hides of the background. Null for a texture without such cells.
 struct opaqueCells {
-    static const int size = 32;
+    static const int size = 16;
     int columns = 0, rows = 0;
     sf::Vector2i picture;       // the picture's size, where the edge cells end
     std::vector<char> opaque;   // row by row
