@@ -355,8 +355,8 @@ bool gameWindow::drawTiled(const sf::Sprite& tile, int columns, int rows, const 
 {
     if (!m_window || m_skip || m_plain || !m_gathered.addTiled(tile, columns, rows, sf::BlendAlpha, hidden))
         return false;
-    for (long long i = 0; i < (long long)columns * rows; ++i)
-        count(tile.getTexture(), sf::BlendAlpha, true);
+    // Counted as the one gathered draw the tiles would have made.
+    count(tile.getTexture(), sf::BlendAlpha, true);
     return true;
 }
 
