@@ -169,6 +169,27 @@ void BM_LargeTiledLevel(benchmark::State& state)
 }
 BENCHMARK(BM_LargeTiledLevel)->Unit(benchmark::kMillisecond);
 
+// 100,000 single walls spread over a 64,000-pixel square: a view shows a few
+// dozen, and only those are visited.
+void BM_HundredThousandWalls(benchmark::State& state)
+{
+    openScreen();
+    std::ostringstream text;
+    text << "v 0 0 64000 64000\nh 32000 32000\nb 31000 32064 2000 32\n";
+    unsigned seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % 2000u);
+    };
+    for (int i = 0; i < 100000; ++i) {
+        int x = next() * 32, y = next() * 32;
+        text << "b " << x << ' ' << y << " 32 32\n";
+    }
+    auto scene = loadLevel(text.str());
+    drawFrames(state, *scene);
+}
+BENCHMARK(BM_HundredThousandWalls)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

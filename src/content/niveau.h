@@ -34,6 +34,7 @@
 #include "content/staticMiroir.h"
 #include "content/teleporter.h"
 #include "content/textpopup.h"
+#include "content/wallPictures.h"
 #include "geometry/blockGrid.h"
 #include "geometry/bodyGrid.h"
 #include "platform/effectVoice.h"
@@ -182,6 +183,9 @@ public:
     // The walls and invisible blocks sorted into cells, so that the step's
     // queries look only near them (geometry/blockGrid.h).
     blockGrid staticBlocks;
+    // The walls' pictures in cells, so that drawing visits only the walls in
+    // view (rendering/entityDraw.cpp).
+    wallPictures wallIndex;
     // The heroes, moving, falling, movable and glass blocks, sorted into cells
     // while the step runs (geometry/bodyGrid.h).
     bodyGrid bodyBoxes;

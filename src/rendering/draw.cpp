@@ -6,6 +6,7 @@
 #include "geometry/numeric.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
+#include "rendering/entityDraw.h"
 #include "rendering/sceneDraw.h"
 #include "rendering/spriteBatch.h"
 #include "simulation/particules.h"
@@ -213,8 +214,7 @@ void level::drawScene()
     }
     staticBlocks.active = false;
     keepLoop(meltLoop, SB_melt, meltedThisFrame);
-    for (block& b : blocks)
-        b.draw();
+    drawWalls(blocks, wallIndex);
     if (hero* controlled = controlledHero(*this))
         for (invisibleBlock& b : invisibleBlocks)
             b.draw(*controlled);

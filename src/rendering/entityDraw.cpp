@@ -83,6 +83,25 @@ void block::draw()
     drawTileGrid(sprite, truncToInt(rect.x1), truncToInt(rect.y1), tilesX, tilesY, true);
 }
 
+void drawWalls(std::vector<block>& walls, wallPictures& index)
+{
+    if (screen.plainDrawing()) {
+        for (block& wall : walls)
+            wall.draw();
+        return;
+    }
+    // The view's bounds, turned with it if it is turned.
+    const sf::View& view = screen.getView();
+    const double turn = double(view.getRotation()) * 3.14159265358979323846 / 180.0;
+    const double c = std::fabs(std::cos(turn)), s = std::fabs(std::sin(turn));
+    const double w = view.getSize().x, h = view.getSize().y;
+    const double halfW = (c * w + s * h) / 2 + 1, halfH = (s * w + c * h) / 2 + 1;
+    const sf::Vector2f centre = view.getCenter();
+    for (int i : index.meeting(walls, float(centre.x - halfW), float(centre.y - halfH), float(centre.x + halfW),
+                               float(centre.y + halfH)))
+        walls[std::size_t(i)].draw();
+}
+
 void movingBlock::draw()
 {
     if (!tiled) {

@@ -2,9 +2,13 @@
 // Helpers of the entity drawing: the tile grid of tiled blocks and platforms,
 // and the shake of falling blocks.
 
+#include "content/block.h"
+#include "content/wallPictures.h"
 #include "platform/picture.h"
 
 #include <SFML/Graphics.hpp>
+
+#include <vector>
 
 // Sideways offset of a shaking falling block at shake step n: a coarse sine
 // of period 9 (0, 1, 1.5, 1, 0, -1, -1.5, -1, 0).
@@ -20,3 +24,8 @@ const picture& blockTileImage(long long n);
 // with the picture it has in the whole grid, so a huge block costs no more
 // than the part on screen.
 void drawTileGrid(sf::Sprite& sprite, long long left, long long top, int tilesX, int tilesY, bool cycle);
+
+// Draws the walls, in list order, that may light a pixel of the window's
+// view, found through their grid; the others would light none. Drawn plainly
+// (the pixel tests' way), every wall is drawn as asked.
+void drawWalls(std::vector<block>& walls, wallPictures& index);
