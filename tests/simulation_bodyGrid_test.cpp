@@ -163,6 +163,9 @@ TEST(BodyGrid, AnswersLikeAScanWhileBodiesMove)
     for (int round = 0; round < 40; ++round) {
         level l;
         r.fill(l, 30 + int(r.random() % 400));
+        // Some levels hold too few bodies for the grid, unless told.
+        if (round % 2)
+            l.bodyBoxes.fewBodies = 0;
         l.fileBodies();
         l.bodyBoxes.active = true;
         for (int q = 0; q < 1500; ++q) {
@@ -265,10 +268,10 @@ std::vector<std::string> hostileLevels()
     return names;
 }
 
-// In the game's own steps every body is filed again as it moves: with each
-// answer of the grid checked against the scan, the shipped levels played
-// through their recorded solutions and the hostile levels for 500 frames
-// find no difference.
+// In the game's own steps every body is filed again as it moves: with the
+// grid holding even a few bodies and each of its answers checked against the
+// scan, the shipped levels played through their recorded solutions and the
+// hostile levels for 500 frames find no difference.
 class crossChecked : public ::testing::Test {
 protected:
     void SetUp() override
@@ -291,6 +294,7 @@ TEST_F(crossChecked, ShippedSolutions)
         std::srand(1);
         level l;
         l.loadFromFile(levelDir + name);
+        l.bodyBoxes.fewBodies = 0;
         replay run(l, script);
         while (run.frame() < script.frames() && !run.ended())
             run.runFrame();
@@ -305,15 +309,18 @@ TEST_F(crossChecked, HostileLevels)
     panelPager pager;
     setTextPanelShower(showTextPanel);
     for (const std::string& name : hostileLevels()) {
-        auto l = std::make_unique<level>();
-        l->loadFromFile(fixture("hostile/" + name));
+        auto load = [&] {
+            auto l = std::make_unique<level>();
+            l->loadFromFile(fixture("hostile/" + name));
+            l->bodyBoxes.fewBodies = 0;
+            return l;
+        };
+        auto l = load();
         for (int frame = 0; frame < 500; ++frame) {
             l->step();
             l->draw();
-            if (l->finished || l->restart) {
-                l = std::make_unique<level>();
-                l->loadFromFile(fixture("hostile/" + name));
-            }
+            if (l->finished || l->restart)
+                l = load();
         }
         EXPECT_EQ(bodyGridMisses, 0) << name;
         bodyGridMisses = 0;

@@ -7,6 +7,8 @@
 // Answers are exactly those of a scan over every box: boxes larger than a
 // cell, far off or with bounds that are not numbers sit in a list that every
 // query scans, and queries that are not plain finite boxes scan everything.
+// A few dozen bodies are looked through faster than their cells are found:
+// with fewer than fewBodies the grid holds none and the scan answers.
 
 #include "geometry/forme.h"
 
@@ -22,6 +24,11 @@ public:
     void update(const Lists&... lists)
     {
         const std::size_t sizes[] = {lists.size()...};
+        if ((std::size_t(0) + ... + lists.size()) < fewBodies) {
+            m_kindStart.clear();
+            m_entries.clear();
+            return;
+        }
         if (!sameCounts(sizes, sizeof...(Lists))) {
             m_kindStart.assign(1, 0);
             m_entries.clear();
@@ -54,8 +61,11 @@ public:
     // The body at that index of its kind's list has the box `box` now.
     void moved(int kind, std::size_t index, const rectangle& box);
     // The grid answers only while `active` (level::step sets it around the
-    // phases, which tell it of every body they move).
+    // phases, which tell it of every body they move) and while it holds them.
     bool active = false;
+    // With fewer bodies than this the grid holds none (tests lower it).
+    std::size_t fewBodies = 48;
+    bool holdsBodies() const { return !m_kindStart.empty(); }
 
     // Some body of a kind in the bit set `kinds` collides with r; the bodies of
     // a kind in `skipKinds` whose box equals *self are skipped.

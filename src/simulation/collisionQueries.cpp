@@ -69,7 +69,7 @@ bool scanContains(const level& l, const point& p)
 // *self skipped), through the grid while it is active.
 bool bodyHits(const level& l, const rectangle& r, unsigned kinds, unsigned skipKinds, const rectangle* self)
 {
-    if (!l.bodyBoxes.active)
+    if (!l.bodyBoxes.active || !l.bodyBoxes.holdsBodies())
         return scanHits(l, r, kinds, skipKinds, self);
     bool found = l.bodyBoxes.anyHits(r, kinds, skipKinds, self);
     if (bodyGridCheck && found != scanHits(l, r, kinds, skipKinds, self))
@@ -79,7 +79,7 @@ bool bodyHits(const level& l, const rectangle& r, unsigned kinds, unsigned skipK
 
 bool bodyContains(const level& l, const point& p)
 {
-    if (!l.bodyBoxes.active)
+    if (!l.bodyBoxes.active || !l.bodyBoxes.holdsBodies())
         return scanContains(l, p);
     bool found = l.bodyBoxes.anyContains(p, allKinds);
     if (bodyGridCheck && found != scanContains(l, p))
