@@ -5,7 +5,7 @@
 // second. Time is measured after the warm-up frames, in which most bodies
 // fall and land.
 //
-//   build/bench/body_bench [FRAMES [WARMUP [BODIES...]]]   (default 100 100 20000 100000)
+//   cd build/game && ../bench/body_bench [FRAMES [WARMUP [BODIES...]]]   (default 100 100 20000 100000)
 
 #include "content/niveau.h"
 #include "platform/gameWindow.h"
