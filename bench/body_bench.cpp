@@ -2,8 +2,8 @@
 // falling blocks and creepers dropped at random over a walled floor (one in
 // eight squares of 32 pixels holds one), and a crowd of movable blocks only.
 // A frame is level::step plus the headless draw; real time is 30 frames per
-// second. Time is measured after the warm-up frames, in which most bodies
-// fall and land.
+// second. Time is measured after the warm-up frames; bodies dropped high up
+// are still falling then, as in the hostile levels.
 //
 //   cd build/game && ../bench/body_bench [FRAMES [WARMUP [BODIES...]]]   (default 100 100 20000 100000)
 
