@@ -2,6 +2,7 @@
 // while the bodies move, and the game's levels play through it unchanged.
 
 #include "content/niveau.h"
+#include "geometry/gameRandom.h"
 #include "rendering/textPanel.h"
 #include "shell/inputScript.h"
 #include "shell/panelPager.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -291,7 +291,7 @@ TEST_F(crossChecked, ShippedSolutions)
         inputScript script;
         std::string error;
         ASSERT_TRUE(script.loadFromFile(fixture("solutions/" + name), error)) << error;
-        std::srand(1);
+        gameSeed(1);
         level l;
         l.loadFromFile(levelDir + name);
         l.bodyBoxes.fewBodies = 0;
