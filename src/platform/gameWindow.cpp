@@ -6,6 +6,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,19 @@ void tellFirstFrameShown()
     clock_gettime(CLOCK_MONOTONIC, &now);
     std::fprintf(stderr, "pellomir: first frame shown at %lld.%09ld s (monotonic clock)\n", (long long)now.tv_sec,
                  now.tv_nsec);
+}
+
+// A new window opens in the middle of the desktop. The graphics library's own
+// choice puts it as far down as it is to the right, which on a wide desktop
+// leaves its lower part off the screen wherever the window manager keeps that
+// place (or with none at all). A window larger than the desktop keeps its
+// top left corner, and so its title bar, on the screen.
+void centreOnDesktop(sf::RenderWindow& window)
+{
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    const sf::Vector2u size = window.getSize();
+    window.setPosition(sf::Vector2i(std::max(0, (int(desktop.width) - int(size.x)) / 2),
+                                    std::max(0, (int(desktop.height) - int(size.y)) / 2)));
 }
 
 } // namespace
@@ -80,8 +94,10 @@ void gameWindow::openReal()
         m_window = std::make_unique<sf::RenderWindow>();
     if (m_fullscreen)
         m_window->create(sf::VideoMode::getDesktopMode(), m_title, sf::Style::Fullscreen, m_settings);
-    else
+    else {
         m_window->create(m_mode, m_title, m_style, m_settings);
+        centreOnDesktop(*m_window);
+    }
     m_window->setKeyRepeatEnabled(true);
     m_gathered.setView(m_view, pixelExact());
     showIcon(*m_window);

@@ -212,7 +212,8 @@ private:
 extern gameWindow screen;
 
 // Opens `screen` as the game's window: 640 x 480, titled "Pellomir", with the
-// style given (the front end's fixed window, the levels' resizable one).
+// style given (the front end's fixed window, the levels' resizable one), in
+// the middle of the desktop (a window, not fullscreen).
 void openGameWindow(sf::Uint32 style);
 
 // A key press or release as the window delivers it, with no modifier held
