@@ -167,7 +167,8 @@ TEST_F(Dialogs, TheKeyThatEndsADialogIsNotSeenAfterIt)
         {"question", [] { question(L"sure?", L"yes", L"no"); }, {ev::keyDown(K::Left), ev::keyDown(K::Return)},
          K::Return},
         {"name entry by Escape", [] { getName(); }, {ev::keyDown(K::Escape)}, K::Escape},
-        {"name entry by Return", [] { getName(); }, {ev::keyDown(K::Return), ev::text(13)}, K::Return},
+        {"name entry by Return", [] { getName(); }, {ev::text('a'), ev::keyDown(K::Return), ev::text(13)},
+         K::Return},
     };
     for (const row& r : rows) {
         // The script's end releases every key: it lives through the checks.
@@ -229,7 +230,6 @@ TEST_F(Dialogs, GetNameTakesPrintableCharactersOfAnyScript)
     };
     const row rows[] = {
         {{'b', 'o', 'b', 13}, "bob"},
-        {{13}, ""},
         {{' ', '~', '!', 13}, " ~!"},
         // Line feed, tab, bell, escape, delete and a NUL never enter a name,
         // nor the controls past ASCII (next line, U+0085) and the line and
@@ -387,4 +387,34 @@ TEST_F(Dialogs, TheNameEntryAndTheMessageAreHeardClosing)
         popup(L"note");
     }
     EXPECT_EQ(uiSounds::now().since(before), (uiSounds{0, 0, 1})) << "a message closed";
+}
+
+TEST_F(Dialogs, GetNameAsksAgainForABlankName)
+{
+    // Return on nothing, on spaces, or on a name backspaced away: the entry
+    // stays open with the name cleared (the prompt back) and the sound of a
+    // no; what is typed next is the whole name.
+    const std::vector<sf::Uint32> blanks[] = {
+        {13},
+        {' ', ' ', 13},
+        {0xa0, 0x3000, 0x200b, 13},
+        {'a', 8, 13},
+        {13, ' ', 13, 13},
+    };
+    for (const std::vector<sf::Uint32>& blank : blanks) {
+        uiSounds before = uiSounds::now();
+        int refusals = 0;
+        for (sf::Uint32 c : blank)
+            refusals += c == 13;
+        frameScript script([&](int n) {
+            if (n == 1)
+                for (sf::Uint32 c : blank)
+                    ev::push(ev::text(c));
+            if (n == 3)
+                ev::type("bob\r");
+        }, 30);
+        EXPECT_EQ(getName(), "bob");
+        EXPECT_EQ(script.displays(), 4);
+        EXPECT_EQ(uiSounds::now().since(before), (uiSounds{0, 1, refusals}));
+    }
 }

@@ -86,7 +86,9 @@ TEST_F(NameEntry, BackspaceMakesRoomAgain)
 TEST_F(NameEntry, APromptTooWideAdmitsNoLetter)
 {
     textMap[L"enterYourName"] = L"Please type the name of your new profile";
-    EXPECT_EQ(typed("abc\r"), "");
+    // No letter enters, so Return finds the name empty and the entry stays
+    // open until the script's end.
+    EXPECT_THROW(typed("abc\r"), scriptLimit);
 }
 
 TEST_F(NameEntry, AccentedNamesRoundTripThroughTheSaveAndShowWithTheFont)

@@ -3,6 +3,7 @@
 // textures when measured).
 
 #include "content/lang.h"
+#include "frontend/dialogs.h"
 #include "frontend/mainScreen.h"
 #include "platform/ressource.h"
 #include "support_gameTexts.h"
@@ -84,6 +85,39 @@ TEST_P(fitTest, everyLineFitsItsPlace)
         if (std::getenv("PELLOMIR_SHOW_WIDTHS"))
             std::printf("%s %s %.0f / %.0f\n", GetParam().c_str(), k.key.c_str(), width, limitOf(k.place));
         EXPECT_LE(width, limitOf(k.place)) << GetParam() << ": " << k.key << " is " << width << " px wide";
+    }
+    textMap.clear();
+}
+
+// The answers stand inside the dialog panel with room on every side, on one
+// line: the translated ones, and made-up ones with descenders and accents.
+TEST_P(fitTest, theAnswersHaveRoomInsideTheDialogPanel)
+{
+    ASSERT_NE(gameFont(), nullptr) << "no font found: the fit cannot be measured";
+    textMap.clear();
+    traductionLoad(GetParam());
+    const std::pair<std::wstring, std::wstring> answers[] = {
+        {tr(L"yes"), tr(L"no")},
+        {L"Jqp", L"gy"},
+        {L"\u00c4\u00e7", L"\u00dfy"},
+    };
+    const float room = 8.f;
+    for (const auto& pair : answers) {
+        sf::Text left, right;
+        useGameFont(left);
+        useGameFont(right);
+        left.setString(sf::String(pair.first));
+        right.setString(sf::String(pair.second));
+        placeAnswers(left, right);
+        EXPECT_EQ(left.getPosition().y, right.getPosition().y);
+        for (const sf::Text* answer : {&left, &right}) {
+            sf::FloatRect letters = answer->getGlobalBounds();
+            std::string what = GetParam() + ": " + answer->getString().toAnsiString();
+            EXPECT_GE(letters.left, dialogPanel.left + room) << what;
+            EXPECT_LE(letters.left + letters.width, dialogPanel.left + dialogPanel.width - room) << what;
+            EXPECT_LE(letters.top + letters.height, dialogPanel.top + dialogPanel.height - room) << what;
+            EXPECT_GE(letters.top, dialogPanel.top + dialogPanel.height / 2) << what << " is not in the lower half";
+        }
     }
     textMap.clear();
 }

@@ -474,7 +474,8 @@ TEST_F(ProfileScreen, ANameWithoutAVisibleCharacterMakesNoProfile)
     sauvegarde profiles("sav/gameSav"), language("sav/language");
     profileScreen state;
     std::string chosen;
-    // Nothing, spaces, a no-break and an ideographic space.
+    // Nothing, spaces, a no-break and an ideographic space: the entry asks
+    // again, and the player gives up.
     const std::vector<std::vector<sf::Uint32>> names = {{}, {' ', ' ', ' '}, {0xA0, 0x3000}};
     for (const auto& codes : names) {
         frameScript script([&codes](int n) {
@@ -483,8 +484,12 @@ TEST_F(ProfileScreen, ANameWithoutAVisibleCharacterMakesNoProfile)
                     ev::push(ev::text(c));
                 ev::push(ev::text(13));
             }
+            if (n == 3)
+                ev::push(ev::keyDown(sf::Keyboard::Escape));
         }, 10);
-        frame(state, profiles, language, chosen, clickAt(300, 450));
+        EXPECT_FALSE(frame(state, profiles, language, chosen, clickAt(300, 450)));
+        EXPECT_EQ(script.displays(), 4); // three of the name entry, one of the screen
+        frame(state, profiles, language, chosen, {ev::keyUp(sf::Keyboard::Escape)});
     }
     EXPECT_TRUE(profiles.items.empty());
     EXPECT_EQ(bytesOf("sav/gameSav"), "");
@@ -562,4 +567,35 @@ TEST_F(ProfileScreen, ClicksLandWhereTheyDidAt640x480InAResizedWindow)
         }
     }
     reopenHeadlessScreen();
+}
+
+TEST_F(ProfileScreen, ANewProfileIsMarkedAndScrolledIntoView)
+{
+    // Few rows (no scrolling) and more rows than fit: the new one comes last.
+    for (int before : {2, 12}) {
+        SCOPED_TRACE(before);
+        writeFile("sav/gameSav", manyProfiles(before));
+        sauvegarde profiles("sav/gameSav"), language("sav/language");
+        profileScreen state;
+        std::string chosen;
+        {
+            frameScript script([](int n) {
+                if (n == 1)
+                    ev::type("new\r");
+            }, 10);
+            EXPECT_FALSE(frame(state, profiles, language, chosen, clickAt(300, 450)));
+        }
+        ASSERT_TRUE(profiles.existProfile("new"));
+        EXPECT_EQ(state.rows.selected, before);
+        EXPECT_LE(state.rows.first, before);
+        EXPECT_LT(before, state.rows.first + state.rows.shown);
+        // Return plays it, and its row is the one on screen for the mouse.
+        frameScript script(nullptr, 10);
+        EXPECT_TRUE(frame(state, profiles, language, chosen, {ev::keyDown(sf::Keyboard::Return)}));
+        EXPECT_EQ(chosen, "new");
+        chosen.clear();
+        const int rowTop = 30 + 40 * (before - state.rows.first);
+        EXPECT_TRUE(frame(state, profiles, language, chosen, clickAt(200, rowTop + 20)));
+        EXPECT_EQ(chosen, "new");
+    }
 }

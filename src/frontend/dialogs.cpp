@@ -7,6 +7,8 @@
 #include "platform/interfaceSound.h"
 #include "platform/ressource.h"
 
+#include <cmath>
+
 namespace {
 
 const sf::Color grey(100, 100, 100, 255);
@@ -21,8 +23,8 @@ sf::RectangleShape makeVeil()
 
 sf::RectangleShape makePanel()
 {
-    sf::RectangleShape panel(sf::Vector2f(384.f, 288.f));
-    panel.setPosition(128.f, 96.f);
+    sf::RectangleShape panel(sf::Vector2f(dialogPanel.width, dialogPanel.height));
+    panel.setPosition(dialogPanel.left, dialogPanel.top);
     panel.setFillColor(sf::Color::White);
     return panel;
 }
@@ -68,6 +70,19 @@ void dropLastCharacter(std::string& name)
 }
 
 } // namespace
+
+void placeAnswers(sf::Text& left, sf::Text& right)
+{
+    // Both answers written as one text give the line's lowest letter below
+    // the point a text is placed at.
+    sf::Text line(left);
+    line.setString(left.getString() + right.getString());
+    sf::FloatRect letters = line.getLocalBounds();
+    const float bottom = dialogPanel.top + dialogPanel.height - 10.f;
+    const float y = std::round(bottom - (letters.top + letters.height));
+    left.setPosition(dialogPanel.left + 10.f, y);
+    right.setPosition(dialogPanel.left + dialogPanel.width - 10.f - textSize(right).x, y);
+}
 
 bool isNameCharacter(sf::Uint32 c)
 {
@@ -126,9 +141,7 @@ bool question(const std::wstring& message, const std::wstring& leftAnswer, const
     sf::Text left = makeText(leftAnswer, sf::Color::Black);
     sf::Text right = makeText(rightAnswer, sf::Color::Black);
     sf::Vector2f leftSize = textSize(left), rightSize = textSize(right);
-    // Each answer sits 10 pixels inside a lower corner of the panel.
-    left.setPosition(138.f, 374.f - leftSize.y);
-    right.setPosition(502.f - rightSize.x, 374.f - rightSize.y);
+    placeAnswers(left, right);
     // The answers' zones reach 10 pixels beyond their texts, in whole pixels.
     const int top = int(364.f - leftSize.y);
     const int leftEnd = int(leftSize.x + 148.f);
@@ -217,8 +230,22 @@ std::string getName()
     // Names must fit in the input frame.
     const float widthLimit = 285.f;
 
+    // While the name is empty the prompt shows in its place. Return on a
+    // name with nothing to see keeps the entry open: the name is cleared and
+    // the prompt comes back, red for half a second, with the sound of a no.
+    const sf::Color refusedColour(190, 20, 20);
+    constexpr int refusedFrames = 15;
+    int refused = 0; // frames left in red
     sf::Text text = makeText(tr(L"enterYourName"), grey);
-    auto show = [&text](const std::string& name) { text.setString(sf::String::fromUtf8(name.begin(), name.end())); };
+    auto show = [&text](const std::string& name) {
+        if (name.empty()) {
+            text.setString(tr(L"enterYourName"));
+            text.setFillColor(grey);
+        } else {
+            text.setString(sf::String::fromUtf8(name.begin(), name.end()));
+            text.setFillColor(sf::Color::Black);
+        }
+    };
     auto centre = [&text]() { text.setPosition(320.f - textSize(text).x / 2, 225.f); };
     centre();
     std::string name;
@@ -247,6 +274,11 @@ std::string getName()
                     dropLastCharacter(name);
                     show(name);
                 }
+            } else if (c == 13 && !hasVisibleCharacter(name)) {
+                playInterfaceSound(SB_uiBack);
+                name.clear();
+                show(name);
+                refused = refusedFrames;
             } else if (c == 13) {
                 playInterfaceSound(SB_uiChoose);
                 finished = true;
@@ -256,7 +288,7 @@ std::string getName()
                 if (textSize(text).x < widthLimit) {
                     appendUtf8(name, char32_t(c));
                     show(name);
-                    text.setFillColor(sf::Color::Black);
+                    refused = 0;
                 }
             }
             centre();
@@ -264,6 +296,10 @@ std::string getName()
         background.draw(screen);
         screen.draw(veil);
         screen.draw(frame);
+        if (refused > 0) {
+            --refused;
+            text.setFillColor(refused > 0 ? refusedColour : grey);
+        }
         screen.draw(text);
         screen.display();
         paceFrame(clock);

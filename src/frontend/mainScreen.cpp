@@ -207,13 +207,17 @@ void newGameButton(profileScreen& s, sauvegarde& profileSave, bool createMarked)
         screen.draw(s.label);
         std::string name = getName();
         quitIfClosed();
-        // A name must show: an empty or blank one makes no profile.
-        if (!hasVisibleCharacter(name)) {
+        // No name: the player gave up.
+        if (name.empty()) {
         } else if (profileSave.existProfile(name)) {
             popup(tr(L"profileExistAlready"));
             quitIfClosed();
         } else {
+            // The new profile is the last row: mark it and scroll to it, so
+            // the player sees it made and Return plays it.
             profileSave.newProfile(name);
+            setRowCount(s.rows, int(profileSave.items.size()));
+            selectRow(s.rows, s.rows.count - 1);
         }
     }
     screen.draw(s.newGameButton);
