@@ -66,7 +66,8 @@ TEST_F(ProfileScreen, CreatesAProfileByTypedNameAndPlaysItWhenClicked)
                 ev::type("bob\r");
         }, 10);
         EXPECT_FALSE(frame(state, profiles, language, chosen, clickAt(300, 450)));
-        EXPECT_EQ(script.displays(), 3); // two of the name entry, one of the screen
+        // Two of the name entry; the screen's next frame shows the new row.
+        EXPECT_EQ(script.displays(), 2);
     }
     EXPECT_EQ(bytesOf("sav/gameSav"), "bob\n0\n");
     // Not chosen by itself: a click on its row plays it.
@@ -101,8 +102,8 @@ TEST_F(ProfileScreen, RefusesATakenName)
             ev::push(ev::press());
     }, 10);
     EXPECT_FALSE(frame(state, profiles, language, chosen, clickAt(300, 450)));
-    // Two frames of the name entry, one of the message, one of the screen.
-    EXPECT_EQ(script.displays(), 4);
+    // Two frames of the name entry, one of the message.
+    EXPECT_EQ(script.displays(), 3);
     EXPECT_EQ(profiles.items.size(), 1u);
     EXPECT_EQ(bytesOf("sav/gameSav"), "bob\n2\n");
 }
@@ -120,7 +121,7 @@ TEST_F(ProfileScreen, DeletesARowOnYesAndKeepsItOnNo)
                 ev::clickAt(yes ? 138 : 500, 370);
         }, 10);
         EXPECT_FALSE(frame(state, profiles, language, chosen, clickAt(10, 80)));
-        EXPECT_EQ(script.displays(), 2);
+        EXPECT_EQ(script.displays(), 1); // the question's
     }
     EXPECT_EQ(bytesOf("sav/gameSav"), "ann\n1\ncid\n3\n");
     // cid moved up into the second row.
@@ -279,7 +280,7 @@ TEST_F(ProfileScreen, EscapeThatEndsADialogDoesNotQuit)
                 ev::push(ev::keyDown(sf::Keyboard::Escape));
         }, 10);
         EXPECT_FALSE(frame(state, profiles, language, chosen, clickAt(300, 450)));
-        EXPECT_EQ(script.displays(), 4); // two of the name entry, one of the message, one of the screen
+        EXPECT_EQ(script.displays(), 3); // two of the name entry, one of the message
         EXPECT_FALSE(frame(state, profiles, language, chosen));
     }
     EXPECT_EQ(bytesOf("sav/gameSav"), "bob\n0\n");
@@ -488,7 +489,7 @@ TEST_F(ProfileScreen, ANameWithoutAVisibleCharacterMakesNoProfile)
                 ev::push(ev::keyDown(sf::Keyboard::Escape));
         }, 10);
         EXPECT_FALSE(frame(state, profiles, language, chosen, clickAt(300, 450)));
-        EXPECT_EQ(script.displays(), 4); // three of the name entry, one of the screen
+        EXPECT_EQ(script.displays(), 3); // the name entry's
         frame(state, profiles, language, chosen, {ev::keyUp(sf::Keyboard::Escape)});
     }
     EXPECT_TRUE(profiles.items.empty());
@@ -597,5 +598,44 @@ TEST_F(ProfileScreen, ANewProfileIsMarkedAndScrolledIntoView)
         const int rowTop = 30 + 40 * (before - state.rows.first);
         EXPECT_TRUE(frame(state, profiles, language, chosen, clickAt(200, rowTop + 20)));
         EXPECT_EQ(chosen, "new");
+    }
+}
+
+TEST_F(ProfileScreen, DialogsStandOverTheWholeScreen)
+{
+    // A dialog opens once the frame is drawn: its first frame holds every
+    // draw of the screen's frame (rows below the asked one, the button, the
+    // flags) and its own.
+    writeFile("sav/gameSav", manyProfiles(3));
+    struct row {
+        const char* what;
+        int x, y;        // the click that opens it
+        sf::Event close; // in its first frame
+    };
+    const row rows[] = {
+        {"delete question", 10, 40, ev::keyDown(sf::Keyboard::Escape)},
+        {"name entry", 300, 450, ev::keyDown(sf::Keyboard::Escape)},
+    };
+    for (const row& r : rows) {
+        sauvegarde profiles("sav/gameSav"), language("sav/language");
+        profileScreen state;
+        std::string chosen;
+        std::size_t screenDraws = 0, dialogDraws = 0;
+        {
+            frameScript script(nullptr, 100);
+            for (int i = 0; i < 30; ++i) // past the fade from black
+                frame(state, profiles, language, chosen, {ev::mouseMove(r.x, r.y)});
+            screenDraws = screen.lastFrameDrawCalls();
+        }
+        frameScript script([&](int n) {
+            if (n == 1) {
+                dialogDraws = screen.lastFrameDrawCalls();
+                ev::push(r.close);
+            }
+        }, 10);
+        EXPECT_FALSE(frame(state, profiles, language, chosen, {ev::press()}));
+        EXPECT_GT(dialogDraws, screenDraws) << r.what;
+        EXPECT_EQ(profiles.items.size(), 3u) << r.what;
+        frame(state, profiles, language, chosen, {ev::keyUp(sf::Keyboard::Escape)});
     }
 }

@@ -127,7 +127,7 @@ void drawShadowed(sf::Text& text, float x, float y)
     screen.draw(text);
 }
 
-bool askToDelete(sauvegarde& profileSave, const std::string& name)
+void askToDelete(sauvegarde& profileSave, const std::string& name)
 {
     std::wstring message = tr(L"confirmDelete1") + L"\n" + tr(L"confirmDelete2") + L"\n" + tr(L"confirmDelete3") +
                            decodeUtf8(name);
@@ -135,11 +135,13 @@ bool askToDelete(sauvegarde& profileSave, const std::string& name)
     quitIfClosed();
     if (yes)
         profileSave.deleteProfile(name);
-    return yes;
 }
 
-// Draws the rows shown; true with the name when one was chosen.
-bool profileRows(profileScreen& s, sauvegarde& profileSave, bool deleteMarked, std::string& chosen)
+// Draws the rows shown; true with the name when one was chosen. A row to
+// delete (the marked one when deleteMarked, or the one whose icon was
+// clicked) is named in toDelete; its question opens once the frame is drawn.
+bool profileRows(profileScreen& s, sauvegarde& profileSave, bool deleteMarked, std::string& chosen,
+                 std::string& toDelete)
 {
     scrollList& list = s.rows;
     if (list.first >= int(profileSave.items.size()))
@@ -179,8 +181,8 @@ bool profileRows(profileScreen& s, sauvegarde& profileSave, bool deleteMarked, s
         screen.draw(s.deleteIcon);
 
         if (deleteMarked && index == list.selected) {
-            if (askToDelete(profileSave, it->name))
-                return false;
+            if (toDelete.empty())
+                toDelete = it->name;
             continue;
         }
         if (!clickForRows || !(j < s.y && s.y <= j + rowHeight - 1))
@@ -190,38 +192,42 @@ bool profileRows(profileScreen& s, sauvegarde& profileSave, bool deleteMarked, s
             chosen = it->name;
             return true;
         }
-        if (0 <= s.x && s.x <= 24 && s.y <= j + 24 && askToDelete(profileSave, it->name))
-            return false;
+        if (0 <= s.x && s.x <= 24 && s.y <= j + 24 && toDelete.empty())
+            toDelete = it->name;
     }
     return false;
 }
 
-void newGameButton(profileScreen& s, sauvegarde& profileSave, bool createMarked)
+// Draws the button; true when it was clicked, or Return pressed on it.
+bool newGameButton(profileScreen& s, bool createMarked)
 {
     bool hovered = onNewGameButton(s);
     bool marked = s.rows.selected == s.rows.count;
     s.newGameButton.setColor(hovered || marked ? sf::Color::White : sf::Color(200, 200, 200));
-    if ((hovered && s.clicked) || createMarked) {
-        playInterfaceSound(SB_uiChoose);
-        screen.draw(s.newGameButton);
-        screen.draw(s.label);
-        std::string name = getName();
-        quitIfClosed();
-        // No name: the player gave up.
-        if (name.empty()) {
-        } else if (profileSave.existProfile(name)) {
-            popup(tr(L"profileExistAlready"));
-            quitIfClosed();
-        } else {
-            // The new profile is the last row: mark it and scroll to it, so
-            // the player sees it made and Return plays it.
-            profileSave.newProfile(name);
-            setRowCount(s.rows, int(profileSave.items.size()));
-            selectRow(s.rows, s.rows.count - 1);
-        }
-    }
     screen.draw(s.newGameButton);
     screen.draw(s.label);
+    return (hovered && s.clicked) || createMarked;
+}
+
+// The name entry, and the new profile when the name is free.
+void makeProfile(profileScreen& s, sauvegarde& profileSave)
+{
+    playInterfaceSound(SB_uiChoose);
+    std::string name = getName();
+    quitIfClosed();
+    // No name: the player gave up.
+    if (name.empty())
+        return;
+    if (profileSave.existProfile(name)) {
+        popup(tr(L"profileExistAlready"));
+        quitIfClosed();
+        return;
+    }
+    // The new profile is the last row: mark it and scroll to it, so the
+    // player sees it made and Return plays it.
+    profileSave.newProfile(name);
+    setRowCount(s.rows, int(profileSave.items.size()));
+    selectRow(s.rows, s.rows.count - 1);
 }
 
 void languageFlags(profileScreen& s, sauvegarde& languageSave)
@@ -340,15 +346,25 @@ bool profileScreenFrame(profileScreen& s, sauvegarde& profileSave, sauvegarde& l
             screen.draw(s.tile);
         }
 
-    if (profileRows(s, profileSave, erase, chosen))
+    std::string toDelete;
+    if (profileRows(s, profileSave, erase, chosen, toDelete))
         return true;
-    setRowCount(list, int(profileSave.items.size()));
     scrollArrows(s);
-    newGameButton(s, profileSave, create);
-    setRowCount(list, int(profileSave.items.size()));
+    bool nameEntry = newGameButton(s, create);
     saveWarning(profileSave, languageSave);
     languageFlags(s, languageSave);
 
+    // A dialog stands over the whole screen as this frame drew it; the frame
+    // is not shown after it, the next one draws what the answer left.
+    if (!toDelete.empty()) {
+        askToDelete(profileSave, toDelete);
+        setRowCount(list, int(profileSave.items.size()));
+        return false;
+    }
+    if (nameEntry) {
+        makeProfile(s, profileSave);
+        return false;
+    }
     paceFrame(s.clock);
     screen.display();
     return false;
