@@ -2,8 +2,10 @@
 // on the window, for the whole game (the splash's first frame) and for
 // --level lvl/Level1 (the level's first frame). Each start gets a scratch
 // player folder; the game tells when its first frame is shown
-// (PELLOMIR_FIRST_FRAME) and is killed right after. Run it from the game
-// folder under a display:
+// (PELLOMIR_FIRST_FRAME) and is killed right after. Besides the wall time it
+// prints the processor time all the game's threads had used by then (from
+// /proc: on a busy machine the wall time also holds the time spent waiting
+// for a processor). Run it from the game folder under a display:
 //
 //   cd build/game && ALSOFT_DRIVERS=null LP_NUM_THREADS=2 taskset -c 2,3 xvfb-run -a ../bench/startup_bench [RUNS]
 
@@ -19,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -31,13 +34,33 @@ double monotonicSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-// Milliseconds from the exec to the first frame shown; negative when the game
-// ended or said nothing within 30 s.
-double timeStart(const std::vector<std::string>& arguments)
+// Milliseconds of processor time the process's threads have run so far.
+double processorMilliseconds(pid_t process)
 {
+    double total = 0;
+    std::error_code error;
+    std::string tasks = "/proc/" + std::to_string(process) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double nanoseconds = 0;
+        if (stat >> nanoseconds)
+            total += nanoseconds / 1e6;
+    }
+    return total;
+}
+
+struct startTimes {
+    double wall = -1; // negative when no frame was shown within 30 s
+    double processor = 0;
+};
+
+// From the exec to the first frame shown.
+startTimes timeStart(const std::vector<std::string>& arguments)
+{
+    startTimes times;
     char scratch[] = "/tmp/pellomir-startup-XXXXXX";
     if (!mkdtemp(scratch))
-        return -1;
+        return times;
     std::vector<std::string> args = {"./pellomir", "--userdir", scratch};
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -47,7 +70,7 @@ double timeStart(const std::vector<std::string>& arguments)
 
     int out[2];
     if (pipe(out) != 0)
-        return -1;
+        return times;
     double started = monotonicSeconds();
     pid_t child = fork();
     if (child == 0) {
@@ -77,10 +100,12 @@ double timeStart(const std::vector<std::string>& arguments)
             text.erase(0, line + 1);
             const char* mark = "first frame shown at ";
             std::size_t at = one.find(mark);
-            if (at != std::string::npos)
+            if (at != std::string::npos) {
                 shown = std::atof(one.c_str() + at + std::strlen(mark));
-            else
+                times.processor = processorMilliseconds(child);
+            } else {
                 std::fprintf(stderr, "%s\n", one.c_str());
+            }
         }
     }
     kill(child, SIGKILL);
@@ -88,7 +113,9 @@ double timeStart(const std::vector<std::string>& arguments)
     close(out[0]);
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);
-    return shown < 0 ? -1 : (shown - started) * 1000;
+    if (shown >= 0)
+        times.wall = (shown - started) * 1000;
+    return times;
 }
 
 double median(std::vector<double> values)
@@ -112,20 +139,22 @@ int main(int argc, char** argv)
         std::vector<std::string> arguments;
     };
     const start starts[] = {{"game", {}}, {"--level lvl/Level1", {"--level", "lvl/Level1"}}};
+    std::printf("exec to first frame shown: wall ms (processor ms of all threads)\n");
     for (const start& s : starts) {
-        std::vector<double> times;
+        std::vector<double> walls, processors;
         std::printf("%-20s", s.name);
         for (int i = 0; i < runs; ++i) {
-            double ms = timeStart(s.arguments);
-            if (ms < 0) {
+            startTimes t = timeStart(s.arguments);
+            if (t.wall < 0) {
                 std::printf("  no frame shown\n");
                 return 1;
             }
-            times.push_back(ms);
-            std::printf(" %7.1f", ms);
+            walls.push_back(t.wall);
+            processors.push_back(t.processor);
+            std::printf(" %6.1f (%5.1f)", t.wall, t.processor);
             std::fflush(stdout);
         }
-        std::printf("   median %7.1f ms\n", median(times));
+        std::printf("   median %6.1f (%5.1f) ms\n", median(walls), median(processors));
     }
     return 0;
 }

@@ -43,6 +43,20 @@ TEST_F(SplashIntro, SplashFadesOutAfterTheFirstPressOnceBright)
     }
 }
 
+TEST_F(SplashIntro, WhatComesBehindTheSplashStartsOnceItsFirstFrameIsShown)
+{
+    // The music starts, and the rest is read, only after the first frame.
+    int calls = 0, shownBefore = -1;
+    frameScript script([](int) {}, 5);
+    EXPECT_THROW(accueil([&] {
+        ++calls;
+        shownBefore = script.displays();
+    }),
+                 scriptLimit);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(shownBefore, 1);
+}
+
 TEST_F(SplashIntro, SplashWaitsForAPress)
 {
     frameScript script([](int) { ev::push(ev::mouseMove(10, 10)); ev::push(ev::keyUp(sf::Keyboard::A)); }, 600);

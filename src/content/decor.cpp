@@ -2,11 +2,9 @@
 
 #include "platform/ressource.h"
 
-namespace {
-
-picture* decorImage(int type)
+const picture* decorPicture(int type)
 {
-    static picture* const images[31] = {
+    static const picture* const images[31] = {
         &img_decorLampe, &img_decorSpace, &img_decorDirectionnelles, &img_decorPilier,
         &img_decorPlateforme6432, &img_decorPlateforme9632, &img_decorGlass, &img_decorSupport,
         &img_pipe, &img_pipe, &img_oeil, &img_ouvertureEffect, &img_arbre, &img_trou,
@@ -19,12 +17,10 @@ picture* decorImage(int type)
     return type >= 0 && type <= 30 ? images[type] : nullptr;
 }
 
-} // namespace
-
 decor::decor(int x, int y, int type)
 {
     sprite.setPosition(float(x), float(y));
-    picture* image = decorImage(type);
+    image = decorPicture(type);
     if (!image)
         return;
     setImage(sprite, *image);

@@ -71,14 +71,27 @@ void level::loadFromText(const std::string& text)
 
 void level::loadFrom(std::istream& file)
 {
+    std::vector<std::vector<std::string>> lines;
     std::string text;
     while (std::getline(file, text)) {
         std::vector<std::string> tokens = splitString(text);
-        if (tokens.empty())
-            continue;
+        if (!tokens.empty())
+            lines.push_back(std::move(tokens));
+    }
+    // The large sceneries are kept only while a level shows them (its decors,
+    // and the charging seat's picture that lights up over the scene); the
+    // others go before the decors read theirs, so that two levels' sceneries
+    // are never held at once.
+    std::vector<const picture*> shown;
+    for (const std::vector<std::string>& tokens : lines)
+        if (tokens[0] == "d0" || tokens[0] == "d1")
+            shown.push_back(decorPicture(intField(tokens, 3)));
+        else if (tokens[0] == "special" && intField(tokens, 1) == chargingZoneEvent)
+            shown.push_back(&img_arbreDecorsEndBack2);
+    keepOnlySceneries(shown);
+    for (const std::vector<std::string>& tokens : lines)
         if (const levelKeyword* keyword = findKeyword(tokens[0]))
             keyword->build(*this, tokens);
-    }
 
     setImage(background, img_background);
     finished = false;

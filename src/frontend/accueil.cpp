@@ -9,9 +9,12 @@ namespace {
 
 enum class splashPhase { fadeIn, wait, fadeOut };
 
+// Of each 50 ms splash frame, the part spent reading what is left.
+const double loadingShare = 0.03;
+
 } // namespace
 
-void accueil()
+void accueil(const std::function<void()>& afterFirstFrame)
 {
     sf::Sprite splash;
     setImage(splash, img_accueil);
@@ -23,6 +26,7 @@ void accueil()
     int n = 0; // brightness
     int frames = 0;
     splashPhase phase = splashPhase::fadeIn;
+    bool allRead = false, warm = false;
     sf::Clock clock;
     for (;;) {
         bool pressed = false;
@@ -31,10 +35,16 @@ void accueil()
         if (screen.closeRequested())
             return;
 
-        // Once the first frame is shown, the renderer is warmed up behind the
-        // splash (the warm-up clears what it drew).
-        if (frames++ == 1)
+        // Once the first frame is shown, the rest is read behind the splash,
+        // then the renderer is warmed up (the warm-up clears what it drew).
+        if (frames++ == 1 && afterFirstFrame)
+            afterFirstFrame();
+        if (frames > 1 && !allRead) {
+            allRead = loadMoreRessource(loadingShare);
+        } else if (allRead && !warm) {
             warmUpDrawing();
+            warm = true;
+        }
         // The picture covers the window; the black below only shows when it is missing.
         screen.clear(sf::Color::Black);
         sf::Uint8 level = sf::Uint8(n < 0 ? 0 : n > 255 ? 255 : n);

@@ -135,10 +135,16 @@ const std::vector<sf::IntRect>* litParts(const sf::Texture& texture)
 bool picture::loadFromFile(const std::string& path)
 {
     m_path = path;
+    m_later = false;
     m_pixels = sf::Image();
     m_pixelsRead = false;
     if (screen.headless())
         return std::ifstream(path).good();
+    return readFile(path);
+}
+
+bool picture::readFile(const std::string& path) const
+{
     sf::Image image;
     bool ok = image.loadFromFile(path);
     if (!m_texture)
@@ -162,6 +168,54 @@ bool picture::loadFromFile(const std::string& path)
     return ok;
 }
 
+void picture::loadLater(const std::string& path, bool smooth)
+{
+    m_smooth = smooth;
+    if (screen.headless()) {
+        if (!loadFromFile(path))
+            tellBrokenAsset(path, "picture missing or damaged; it is drawn as nothing");
+        return;
+    }
+    m_path = path;
+    m_pixels = sf::Image();
+    m_pixelsRead = false;
+    m_later = true;
+    // Sprites may point at it before it is read.
+    if (!m_texture)
+        m_texture = std::make_unique<sf::Texture>();
+}
+
+void picture::load() const
+{
+    if (!m_later)
+        return;
+    m_later = false;
+    bool loaded;
+    {
+        quietLibraries quiet;
+        loaded = readFile(m_path);
+    }
+    if (!loaded)
+        tellBrokenAsset(m_path, "picture missing or damaged; it is drawn as nothing");
+    m_texture->setSmooth(m_smooth);
+}
+
+void picture::release()
+{
+    if (m_later || !m_texture || m_path.empty() || screen.headless())
+        return;
+    partsOfTextures().erase(m_texture.get());
+    opaqueTextures().erase(m_texture.get());
+    *m_texture = sf::Texture();
+    m_later = true;
+}
+
+const sf::Texture* picture::texture() const
+{
+    load();
+    return m_texture.get();
+}
+
 const sf::Image& picture::pixels() const
 {
     if (!m_pixelsRead) {
@@ -182,6 +236,7 @@ const sf::Image& picture::pixels() const
 
 sf::Vector2u picture::getSize() const
 {
+    load();
     if (m_texture && m_texture->getSize().x > 0)
         return m_texture->getSize();
     return pixels().getSize();
@@ -189,6 +244,7 @@ sf::Vector2u picture::getSize() const
 
 void picture::setSmooth(bool smooth)
 {
+    m_smooth = smooth;
     if (m_texture)
         m_texture->setSmooth(smooth);
 }

@@ -4,7 +4,10 @@
 // sprites made before a reload keep pointing at a valid texture. Its pixels
 // are read from the file only when something asks for them (the boss tree is
 // sampled from them): a window keeps no second copy of every picture, and a
-// headless run decodes nothing it does not look at.
+// headless run decodes nothing it does not look at. A picture may also be left
+// to be read the first time it is drawn or measured (the game starts on its
+// splash and reads the rest behind it), and let go when nothing shows it; it
+// is read again, with the same pixels, when it is next needed.
 
 #include <SFML/Graphics.hpp>
 
@@ -18,16 +21,32 @@ public:
     // its own message when the file is decoded); the game runs on without it.
     bool loadFromFile(const std::string& path);
     void setSmooth(bool smooth);
+    // Remembers the file and the smoothing; with a window the picture is read
+    // when it is first drawn or measured (a file that cannot be read is told
+    // then). Headless, it is the same as loadFromFile.
+    void loadLater(const std::string& path, bool smooth);
+    // Whether its texture is there (read, or nothing left for later).
+    bool ready() const { return !m_later; }
+    // Reads a picture left for later now.
+    void load() const;
+    // Lets the texture go (nothing may be drawing it); it is read again when
+    // next needed. Only a picture with a file to read it from again.
+    void release();
 
     const sf::Image& pixels() const;
-    const sf::Texture* texture() const { return m_texture.get(); }
+    // The texture sprites draw from, read now if it was left for later.
+    const sf::Texture* texture() const;
     sf::Vector2u getSize() const;
 
 private:
+    bool readFile(const std::string& path) const;
+
     std::string m_path;
+    bool m_smooth = false;
+    mutable bool m_later = false;
     mutable sf::Image m_pixels;
     mutable bool m_pixelsRead = false;
-    std::unique_ptr<sf::Texture> m_texture;
+    mutable std::unique_ptr<sf::Texture> m_texture;
 };
 
 // A large picture that is mostly transparent (the front scenery over the

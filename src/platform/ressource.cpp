@@ -7,6 +7,7 @@
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -290,13 +291,66 @@ void initRessource()
         loadFont();
 }
 
+namespace {
+
+// A row of img/decors: a large picture that only some levels show.
+bool scenery(const pictureRow& row)
+{
+    return std::string(row.path).compare(0, 11, "img/decors/") == 0;
+}
+
+bool prepared = false;
+int nextPicture = 0; // what loadMoreRessource reads next
+
+} // namespace
+
+void prepareRessource()
+{
+    if (!prepared)
+        for (const pictureRow& row : pictureRows)
+            row.image->loadLater(row.path, row.smooth != smoothing::off);
+    prepared = true;
+    nextPicture = 0;
+}
+
+bool loadMoreRessource(double seconds)
+{
+    sf::Clock clock;
+    auto timeLeft = [&] { return double(clock.getElapsedTime().asSeconds()) < seconds; };
+    for (; nextPicture < pictureCount && timeLeft(); ++nextPicture)
+        if (!scenery(pictureRows[nextPicture]))
+            pictureRows[nextPicture].image->load();
+    if (nextPicture < pictureCount || !timeLeft())
+        return false;
+    if (!fontSearched)
+        loadFont();
+    return true;
+}
+
+void keepOnlySceneries(const std::vector<const picture*>& shown)
+{
+    auto isShown = [&](const pictureRow& row) {
+        return std::find(shown.begin(), shown.end(), row.image) != shown.end();
+    };
+    for (const pictureRow& row : pictureRows)
+        if (scenery(row) && !isShown(row))
+            row.image->release();
+    for (const pictureRow& row : pictureRows)
+        if (scenery(row) && isShown(row))
+            row.image->load();
+}
+
 const sf::Font* gameFont()
 {
+    if (!fontSearched)
+        loadFont();
     return font.get();
 }
 
 void useGameFont(sf::Text& text)
 {
+    if (!fontSearched)
+        loadFont();
     if (font)
         text.setFont(*font);
     text.setCharacterSize(30);

@@ -8,6 +8,8 @@
 
 #include <SFML/Graphics.hpp>
 
+#include <vector>
+
 extern picture img_block, img_block1, img_block2, img_block3, img_block4;
 extern picture img_hero_left, img_hero_right, img_background, img_turret, img_glass;
 extern picture img_electricitySupport;
@@ -47,6 +49,21 @@ extern soundEffect SB_uiMove, SB_uiChoose, SB_uiBack, SB_page;
 // are not heard, sounds are only looked for (a missing file is told now, a
 // damaged one when it is first decoded).
 void initRessource();
+
+// The game's own start, so that its splash shows at once: every picture is
+// left to be read when it is first drawn, every sound to be decoded when it
+// first plays (a few milliseconds, the first time; only the effects a player
+// meets take memory), the font to be found when first used. Pictures read
+// before stay read (a second start sequence reads nothing again).
+void prepareRessource();
+// Reads what prepareRessource left for later, in table order: the pictures
+// (but the sceneries, which the levels read as they need them), then the
+// font, until about that many seconds have passed. True once nothing is left.
+bool loadMoreRessource(double seconds);
+// The sceneries (the large pictures of img/decors) not in shown are let go,
+// then the ones in shown are read (a level reads the ones it shows before its
+// first frame). Those let go are read again when needed.
+void keepOnlySceneries(const std::vector<const picture*>& shown);
 
 // True when no sound device was found and the sounds play into OpenAL's
 // null driver (not when ALSOFT_DRIVERS asked for it).

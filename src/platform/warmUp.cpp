@@ -13,6 +13,9 @@ void warmUpDrawing()
     const pictureEntry* pictures = pictureTable(count);
     for (const sf::BlendMode& blend : blends) {
         for (int i = 0; i < count; ++i) {
+            // A picture not read yet is not read for this.
+            if (!pictures[i].image->ready())
+                continue;
             const sf::Texture* texture = pictures[i].image->texture();
             if (!texture || texture->getSize().x == 0)
                 continue;

@@ -5,6 +5,7 @@
 #include "shell/gameSetup.h"
 #include "shell/startSequence.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <climits>
@@ -13,6 +14,10 @@
 
 int main(int argc, char** argv)
 {
+    // The large sceneries are read and let go level by level. With the C
+    // library's sliding threshold their decoding buffers would end up in the
+    // heap, which does not shrink; a fixed one gives them back at once.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     std::string dataDir, userDir;
     gameOptions options;
     const commandLine line{

@@ -111,7 +111,9 @@ void replayLevels(const std::vector<std::string>& levels, backgroundMusic& music
 
 int playOneLevel(const std::string& path, const std::string& recordPath, const playerSettings& settings)
 {
-    initRessource();
+    // Only what the level shows is read (when it is first drawn), so its
+    // first frame comes at once.
+    prepareRessource();
     backgroundMusic music;
     music.volume = settings.musicVolume;
     installLocale();
@@ -171,14 +173,20 @@ int runGame(const gameOptions& options)
     if (!options.onlyLevel.empty())
         return playOneLevel(options.onlyLevel, options.recordPath, settings);
     for (;;) {
-        initRessource();
+        // The splash shows first; the music and the rest of the pictures,
+        // sounds and the font come behind it.
+        prepareRessource();
         backgroundMusic music;
         music.volume = settings.musicVolume;
-        music.start();
         openGameWindow(sf::Style::Titlebar | sf::Style::Close);
-        accueil();
+        accueil([&music] { music.start(); });
         if (screen.closeRequested())
             return 0;
+        // What the splash had no time for, and the splash itself goes until
+        // the next start.
+        while (!loadMoreRessource(1.0)) {
+        }
+        img_accueil.release();
         std::vector<std::string> levels = levelListLoader();
         installLocale();
         sauvegarde profileSave(userFile("gameSav"));
