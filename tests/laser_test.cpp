@@ -256,6 +256,87 @@ TEST_F(LaserTest, TwoMirrorsSharingAnEndTraceAFewDozenBeams)
     EXPECT_EQ(callsOf(scene, 179, 212, 324, 10), calls) << "the bound is per call";
 }
 
+// In the drawing, a beam from a turret that stands still is kept from frame to
+// frame while nothing it meets or passes moves. Bodies wander, step into the
+// beams, stand on a beam's line far from it (where the segment test counts
+// them as met), melt, come and go, and walls change: every kept beam must end
+// where a fresh trace of the same frame ends, and draw as many times.
+TEST_F(LaserTest, KeptBeamsEndWhereAFreshTraceEnds)
+{
+    std::srand(23);
+    auto coin = [](int n) { return std::rand() % n; };
+    struct turret {
+        int x, y, angle;
+    };
+    const turret turrets[] = {{100, 100, 0}, {400, 60, 270}, {600, 300, 180}, {250, 420, 90}, {320, 240, 37}};
+    long kept = 0;
+    for (int round = 0; round < 40; ++round) {
+        level scene;
+        scene.blocks.emplace_back(0, 0, 700, 16);
+        scene.blocks.emplace_back(0, 464, 700, 16);
+        scene.blocks.emplace_back(684, 0, 16, 480);
+        for (int i = 0; i < 3; ++i)
+            scene.heroes.emplace_back(float(50 + coin(550)), float(40 + coin(380)));
+        for (int i = 0; i < 2; ++i) {
+            scene.movableBlocks.emplace_back(50 + coin(550), 40 + coin(380));
+            scene.fallingBlocks.emplace_back(float(50 + coin(550)), float(40 + coin(380)));
+            scene.glasses.emplace_back(50 + coin(550), 40 + coin(380));
+        }
+        scene.staticMiroirs.emplace_back(500, 100, 540, 140, 0, 0);
+        for (int frame = 0; frame < 60; ++frame) {
+            ++scene.frameCount;
+            for (hero& h : scene.heroes) {
+                int move = coin(6);
+                if (move == 0) {
+                    h.x += float(coin(7) - 3);
+                    h.y += float(coin(5) - 2) * 0.25f;
+                } else if (move == 1) {
+                    // Onto the line of the upright beam, far below or above it.
+                    h.x = 400.f - 29.f * float(coin(2));
+                    h.y = float(coin(2) ? 600 + coin(200) : -100 - coin(200));
+                } else if (move == 2) {
+                    h.x = float(50 + coin(550));
+                    h.y = float(40 + coin(380));
+                }
+                h.updateGeometry();
+            }
+            for (movableBlock& b : scene.movableBlocks)
+                if (coin(4) == 0) {
+                    b.x += float(coin(3) - 1);
+                    b.updateGeometry();
+                }
+            if (coin(15) == 0 && !scene.heroes.empty())
+                scene.heroes.pop_back();
+            if (coin(15) == 0)
+                scene.heroes.emplace_back(float(50 + coin(550)), float(40 + coin(380)));
+            if (coin(20) == 0)
+                scene.blocks.emplace_back(50 + coin(550), 40 + coin(380), 32, 32);
+            scene.staticBlocks.update(scene.blocks, scene.invisibleBlocks);
+            scene.staticBlocks.active = true;
+            for (const turret& t : turrets) {
+                SCOPED_TRACE(testing::Message() << "round " << round << " frame " << frame << " turret " << t.x);
+                std::vector<sf::Vertex> fresh;
+                sf::Vector2i expected = traceBeam(scene, t.x, t.y, t.angle, &fresh);
+                std::size_t before = screen.drawCalls();
+                std::size_t memos = scene.beamMemos.size();
+                long long sparks = 64;
+                sf::Vector2i got = scene.laserBeam(t.x, t.y, t.angle, 1, sparks);
+                ASSERT_EQ(got, expected);
+                // The beam's lines and its glow: two draws, or the glow alone.
+                EXPECT_EQ(screen.drawCalls() - before, fresh.empty() ? 1u : 2u);
+                if (frame > 0 && scene.beamMemos.size() == memos)
+                    ++kept;
+            }
+            scene.staticBlocks.active = false;
+            for (hero& h : scene.heroes)
+                h.life = 7;
+        }
+    }
+    // Beams were found among the kept ones (most frames), not traced anew as
+    // new memos.
+    EXPECT_GT(kept, 40L * 59 * 5 / 2);
+}
+
 TEST_F(LaserTest, TurretBeamInDrawUsesThisFramesAngle)
 {
     level scene;

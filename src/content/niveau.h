@@ -11,6 +11,7 @@
 #include "content/arrow.h"
 #include "content/arrowLauncher.h"
 #include "content/arrowLauncherDetector.h"
+#include "content/beamMemo.h"
 #include "content/block.h"
 #include "content/bouton.h"
 #include "content/cloneur.h"
@@ -95,6 +96,7 @@ public:
     voicePool deviceVoices; // the arcs' and launchers' sounds
     int lastHurtFrame = -1000; // frameCount when the hurt sound last started
     bool meltedThisFrame = false; // a beam took glass away in this frame's drawing
+    std::vector<beamMemo> beamMemos; // the straight beams of the latest frames, as traced
     sf::View view;
     int viewMinX = 0; // the rectangle the camera may show
     int viewMinY = 0;

@@ -49,6 +49,7 @@ bool blockGrid::cellsOf(float x1, float y1, float x2, float y2, cellRange& range
 
 void blockGrid::rebuild()
 {
+    ++m_builds;
     m_built = true;
     m_large.clear();
     m_lineLarge.clear();

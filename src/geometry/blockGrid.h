@@ -8,6 +8,7 @@
 
 #include "geometry/forme.h"
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     // The grid answers only while `active` (level::step sets it around the
     // phases, which never change the walls).
     bool active = false;
+    // Counts the builds: while it stays the same, so do the boxes.
+    std::size_t builds() const { return m_builds; }
 
     // Some box collides with r; a box equal to *self is skipped.
     bool anyHits(const rectangle& r, const rectangle* self) const;
@@ -70,6 +73,7 @@ private:
     bool anyNear(float x1, float y1, float x2, float y2, Test test) const;
 
     bool m_built = false;
+    std::size_t m_builds = 0;
     std::vector<rectangle> m_boxes;   // every box, blocks first, as built
     std::vector<int> m_large;         // boxes scanned on every query
     std::vector<int> m_lineLarge;     // and those scanned on every segment query

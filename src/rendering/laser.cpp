@@ -60,7 +60,11 @@ struct beamCopies {
 
 } // namespace
 
-sf::Vector2i traceBeam(const level& scene, int x, int y, int angle, std::vector<sf::Vertex>* drawing)
+namespace {
+
+// Runs the beam's eleven steps (see traceBeam), noting each one's segment and
+// whether it met something.
+void walkBeam(const level& scene, int x, int y, int angle, beamMemo& steps)
 {
     // The beam turns in single precision.
     static_assert(float(degreesToRadians) == 0.0174532925f);
@@ -68,19 +72,146 @@ sf::Vector2i traceBeam(const level& scene, int x, int y, int angle, std::vector<
     float c = std::cos(radians), s = std::sin(radians);
     int ex = x, ey = y;
     float length = 1000.f;
-    for (int i = 0; i < 11; ++i, length /= 2) {
+    for (int i = 0; i < beamMemo::steps; ++i, length /= 2) {
         int nx = truncToInt(float(ex) + length * c);
         int ny = truncToInt(float(ey) - length * s);
-        if (scene.collisionWithAllBlock(line(float(ex), float(ey), float(nx), float(ny))))
+        steps.tried[i] = line(float(ex), float(ey), float(nx), float(ny));
+        steps.met[i] = scene.collisionWithAllBlock(steps.tried[i]);
+        if (steps.met[i])
             continue;
-        // Four overlaid lines, added: a bright core with dim edges.
-        if (drawing)
-            for (int thickness = 1; thickness <= 4; ++thickness)
-                appendLine(*drawing, float(ex), float(ey), float(nx), float(ny), float(thickness), beamColour);
         ex = nx;
         ey = ny;
     }
-    return sf::Vector2i(ex, ey);
+    steps.end = sf::Vector2i(ex, ey);
+}
+
+// Four overlaid lines per step taken, added: a bright core with dim edges.
+void appendBeam(std::vector<sf::Vertex>& drawing, const beamMemo& steps)
+{
+    for (int i = 0; i < beamMemo::steps; ++i) {
+        if (steps.met[i])
+            continue;
+        const line& s = steps.tried[i];
+        for (int thickness = 1; thickness <= 4; ++thickness)
+            appendLine(drawing, s.x1, s.y1, s.x2, s.y2, float(thickness), beamColour);
+    }
+}
+
+// Every box but the walls' that a beam's segments are tested against, in one
+// list: what a segment meets is whether any of them (or a wall, or a mirror) does.
+template <class Visit>
+void eachBodyBox(const level& scene, Visit visit)
+{
+    for (const movingBlock& b : scene.movingBlocks)
+        visit(b.rect);
+    for (const fallingBlock& b : scene.fallingBlocks)
+        visit(b.rect);
+    for (const movableBlock& b : scene.movableBlocks)
+        visit(b.rect);
+    for (const glass& g : scene.glasses)
+        visit(g.rect);
+    for (const hero& h : scene.heroes)
+        visit(h.rect);
+}
+
+bool meetsAStep(const beamMemo& steps, const rectangle& box)
+{
+    for (const line& s : steps.tried)
+        if (isCollision(box, s))
+            return true;
+    return false;
+}
+
+bool sameLine(const line& a, const line& b)
+{
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+
+void remember(const level& scene, beamMemo& memo)
+{
+    memo.wallBuild = scene.staticBlocks.builds();
+    memo.boxes.clear();
+    eachBodyBox(scene, [&](const rectangle& r) { memo.boxes.push_back(r); });
+    memo.mirrors.clear();
+    for (const staticMiroir& m : scene.staticMiroirs)
+        memo.mirrors.push_back(m.segment);
+}
+
+// Whether a fresh trace would take the very steps the memo holds. Each step
+// asks whether its segment meets any box, wall or mirror: walls and mirrors
+// are the same as then, and a body whose box changed met none of the
+// segments before and meets none now, so every answer is the same. The boxes
+// of such bodies are brought up to date.
+bool stillHolds(const level& scene, beamMemo& memo)
+{
+    if (memo.wallBuild != scene.staticBlocks.builds() || memo.mirrors.size() != scene.staticMiroirs.size())
+        return false;
+    for (std::size_t i = 0; i < memo.mirrors.size(); ++i)
+        if (!sameLine(memo.mirrors[i], scene.staticMiroirs[i].segment))
+            return false;
+    std::size_t i = 0;
+    bool holds = true;
+    eachBodyBox(scene, [&](const rectangle& now) {
+        if (!holds)
+            return;
+        if (i == memo.boxes.size()) {
+            holds = false;
+            return;
+        }
+        rectangle& then = memo.boxes[i++];
+        if (then == now)
+            return;
+        if (meetsAStep(memo, then) || meetsAStep(memo, now))
+            holds = false;
+        else
+            then = now;
+    });
+    return holds && i == memo.boxes.size();
+}
+
+// The steps of the beam from (x, y) at that angle, from the latest frames'
+// beams when one still holds. Only while the walls' grid is active (the
+// drawing's turret loop) are the walls known not to change unseen.
+const beamMemo& tracedBeam(level& scene, int x, int y, int angle, beamMemo& fresh)
+{
+    if (!scene.staticBlocks.active) {
+        walkBeam(scene, x, y, angle, fresh);
+        return fresh;
+    }
+    std::vector<beamMemo>& memos = scene.beamMemos;
+    for (beamMemo& memo : memos)
+        if (memo.x == x && memo.y == y && memo.angle == angle) {
+            if (!stillHolds(scene, memo)) {
+                walkBeam(scene, x, y, angle, memo);
+                remember(scene, memo);
+            }
+            memo.frame = scene.frameCount;
+            return memo;
+        }
+    // Beams no longer traced (a turret turned, a mirror's beam went) are let go.
+    memos.erase(std::remove_if(memos.begin(), memos.end(),
+                               [&](const beamMemo& m) { return m.frame < scene.frameCount - 1; }),
+                memos.end());
+    memos.emplace_back();
+    beamMemo& memo = memos.back();
+    memo.x = x;
+    memo.y = y;
+    memo.angle = angle;
+    memo.frame = scene.frameCount;
+    walkBeam(scene, x, y, angle, memo);
+    remember(scene, memo);
+    return memo;
+}
+
+} // namespace
+
+sf::Vector2i traceBeam(const level& scene, int x, int y, int angle, std::vector<sf::Vertex>* drawing)
+{
+    beamMemo steps;
+    walkBeam(scene, x, y, angle, steps);
+    if (drawing)
+        appendBeam(*drawing, steps);
+    return steps.end;
 }
 
 void level::laser(int x, int y, int angle, int depth)
@@ -126,7 +257,10 @@ sf::Vector2i level::laserBeam(int x, int y, int angle, long long copies, long lo
     std::vector<sf::Vertex> beam;
     if (screen.drawsPixels())
         beam.reserve(11 * 4 * 6 + 16 * 40 * 3);
-    sf::Vector2i e = traceBeam(*this, x, y, angle, &beam);
+    beamMemo fresh;
+    const beamMemo& steps = tracedBeam(*this, x, y, angle, fresh);
+    appendBeam(beam, steps);
+    sf::Vector2i e = steps.end;
     int ex = e.x, ey = e.y;
     if (copies > 1)
         for (sf::Vertex& v : beam)
