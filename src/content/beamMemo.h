@@ -20,6 +20,8 @@ struct beamMemo {
     // built then, the other bodies' boxes list after list, and the mirrors.
     std::size_t wallBuild = 0;
     std::vector<rectangle> boxes;
+    // Whether that box met one of the segments: 1 yes, 0 no, -1 not asked yet.
+    std::vector<signed char> boxMet;
     std::vector<line> mirrors;
     int frame = 0; // the level's frameCount when it was last used
 };

@@ -131,7 +131,11 @@ void remember(const level& scene, beamMemo& memo)
 {
     memo.wallBuild = scene.staticBlocks.builds();
     memo.boxes.clear();
-    eachBodyBox(scene, [&](const rectangle& r) { memo.boxes.push_back(r); });
+    memo.boxMet.clear();
+    eachBodyBox(scene, [&](const rectangle& r) {
+        memo.boxes.push_back(r);
+        memo.boxMet.push_back(-1);
+    });
     memo.mirrors.clear();
     for (const staticMiroir& m : scene.staticMiroirs)
         memo.mirrors.push_back(m.segment);
@@ -158,13 +162,17 @@ bool stillHolds(const level& scene, beamMemo& memo)
             holds = false;
             return;
         }
-        rectangle& then = memo.boxes[i++];
+        rectangle& then = memo.boxes[i];
+        signed char& metThen = memo.boxMet[i++];
         if (then == now)
             return;
-        if (meetsAStep(memo, then) || meetsAStep(memo, now))
+        if (metThen < 0)
+            metThen = meetsAStep(memo, then);
+        if (metThen || meetsAStep(memo, now)) {
             holds = false;
-        else
+        } else {
             then = now;
+        }
     });
     return holds && i == memo.boxes.size();
 }
