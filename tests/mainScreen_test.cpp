@@ -639,3 +639,19 @@ TEST_F(ProfileScreen, DialogsStandOverTheWholeScreen)
         frame(state, profiles, language, chosen, {ev::keyUp(sf::Keyboard::Escape)});
     }
 }
+
+TEST_F(ProfileScreen, TheProfileComeBackFromIsMarkedAndShown)
+{
+    writeFile("sav/gameSav", manyProfiles(15));
+    sauvegarde profiles("sav/gameSav"), language("sav/language");
+    frameScript script(nullptr, 10);
+    // Return at once plays the marked row: the one named, else the first
+    // (also for a name that is no longer there).
+    const std::pair<const char*, const char*> rows[] = {{"p12", "p12"}, {"p3", "p3"}, {"", "p0"}, {"gone", "p0"}};
+    for (const auto& r : rows) {
+        ev::push(ev::keyDown(sf::Keyboard::Return));
+        EXPECT_EQ(mainScreen(profiles, language, 15, r.first), r.second) << r.first;
+        ev::push(ev::keyUp(sf::Keyboard::Return));
+    }
+    EXPECT_EQ(script.displays(), 0);
+}

@@ -370,10 +370,19 @@ bool profileScreenFrame(profileScreen& s, sauvegarde& profileSave, sauvegarde& l
     return false;
 }
 
-std::string mainScreen(sauvegarde& profileSave, sauvegarde& languageSave, int levelCount)
+std::string mainScreen(sauvegarde& profileSave, sauvegarde& languageSave, int levelCount, const std::string& marked)
 {
     profileScreen state;
     state.levelCount = levelCount;
+    setRowCount(state.rows, int(profileSave.items.size()));
+    int index = 0;
+    for (const SavItem& item : profileSave.items) {
+        if (item.name == marked) {
+            selectRow(state.rows, index);
+            break;
+        }
+        ++index;
+    }
     std::string chosen;
     while (!profileScreenFrame(state, profileSave, languageSave, chosen)) {
     }

@@ -48,8 +48,11 @@ constexpr float saveWarningScale = 0.6f;
 constexpr float saveWarningWidth = 496.f;
 
 // Runs the screen until a profile is chosen and returns its name. levelCount
-// is the length of the level list, for the progress shown on each row.
-std::string mainScreen(sauvegarde& profileSave, sauvegarde& languageSave, int levelCount = 0);
+// is the length of the level list, for the progress shown on each row; the
+// profile named `marked` (the one the player comes back from) is marked and
+// shown at the start, else the first row.
+std::string mainScreen(sauvegarde& profileSave, sauvegarde& languageSave, int levelCount = 0,
+                       const std::string& marked = std::string());
 
 // The progress of a profile in words: "Level 11 of 18", or "Finished" once
 // every level is done (as the current language says it).

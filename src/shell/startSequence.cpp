@@ -199,7 +199,8 @@ int runGame(const gameOptions& options)
         std::string name;
         unsigned index = 0;
         for (;;) {
-            name = mainScreen(profileSave, languageSave, int(levels.size()));
+            // Back from the level choice, that profile is still marked.
+            name = mainScreen(profileSave, languageSave, int(levels.size()), name);
             // The saved value is the number of finished levels, which is the
             // index of the next one; a missing profile (-1) counts as past the end.
             index = unsigned(profileSave.getLevel(name));
