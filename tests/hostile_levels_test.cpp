@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ TEST_P(hostileLevel, Plays10000FramesWithoutHarm)
     panelPager pager;
     setTextPanelShower(showTextPanel);
     const std::string path = fixture("hostile/" + GetParam());
+    // Hundreds of devices share the level's voices: the sound library never
+    // runs out of them.
+    std::ostringstream said;
+    std::streambuf* before = sf::err().rdbuf(said.rdbuf());
     auto l = std::make_unique<level>();
     l->loadFromFile(path);
     int attempts = 1;
@@ -55,6 +60,8 @@ TEST_P(hostileLevel, Plays10000FramesWithoutHarm)
             ++attempts;
         }
     }
+    sf::err().rdbuf(before);
+    EXPECT_EQ(said.str().find("OpenAL"), std::string::npos) << said.str().substr(0, 400);
     // Traps and beams keep bounded numbers of arrows and sparks.
     EXPECT_LE(l->arrows.size(), 20000u);
     EXPECT_LE(l->particules.size(), 200000u);
