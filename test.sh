@@ -7,9 +7,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLOMIR_TESTS=ON -DPELL
 cmake --build build -j"$(nproc)"
 # The code also stays warning-free under clang. That build has a folder of its
 # own and AddressSanitizer and UndefinedBehaviorSanitizer in it: all the tests
-# run in it again below.
+# run in it again below. It takes the sounds the first build synthesised.
 cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLOMIR_TESTS=ON \
-      -DPELLOMIR_WERROR=ON -DPELLOMIR_SANITIZE=ON -DPELLOMIR_HEADER_CHECK=OFF
+      -DPELLOMIR_WERROR=ON -DPELLOMIR_SANITIZE=ON -DPELLOMIR_HEADER_CHECK=OFF -DPELLOMIR_SOUNDS_FROM="$PWD/build"
 cmake --build build-clang -j"$(nproc)"
 
 export ALSOFT_DRIVERS=null
