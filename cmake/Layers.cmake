@@ -46,6 +46,19 @@ foreach(layer ${PELLOMIR_LAYERS})
   set(below pellomir_${layer})
 endforeach()
 
+# The build that checks the headers compiles every file exactly as written. A
+# build that does not (the sanitizer build) precompiles the SFML headers that
+# most of the game's files parse, once for all layers: a missing include is
+# still caught by the first build.
+if(NOT PELLOMIR_HEADER_CHECK)
+  target_precompile_headers(pellomir_geometry PRIVATE <SFML/Graphics.hpp> <SFML/Audio.hpp> <string> <vector>)
+  foreach(layer ${PELLOMIR_LAYERS})
+    if(NOT layer STREQUAL "geometry")
+      target_precompile_headers(pellomir_${layer} REUSE_FROM pellomir_geometry)
+    endif()
+  endforeach()
+endif()
+
 find_package(X11 REQUIRED)
 target_link_libraries(pellomir_platform PUBLIC sfml-graphics sfml-window sfml-audio sfml-system PkgConfig::FONTCONFIG
                       X11::X11)
