@@ -2,7 +2,8 @@
 // leaves out what lights no pixel and draws sparse layers only where they have
 // pixels. None of that may change a pixel: every shipped level is played
 // along its recorded solution twice, once drawing every draw plainly as asked
-// and once the game's way, and frames spread over the run must match to the
+// and once the game's way, and frames spread over the run (and those of the
+// boss tree's burst, the most particles) must match to the
 // last bit, with the same state after every frame. Runs under xvfb-run.
 
 #include "content/lang.h"
@@ -34,6 +35,14 @@ std::vector<std::string> shippedLevels()
         if (!line.empty())
             names.push_back(line);
     return names;
+}
+
+// The number of particles a frame's state line holds.
+long particleCount(const std::string& state)
+{
+    const std::string key = "\"particules\":";
+    std::size_t at = state.find(key);
+    return at == std::string::npos ? 0 : std::atol(state.c_str() + at + key.size());
 }
 
 struct playedRun {
@@ -89,10 +98,25 @@ TEST_P(PixelIdentity, TheGamesDrawingMatchesThePlainDrawing)
     std::string error;
     ASSERT_TRUE(script.loadFromFile(std::string(PELLOMIR_FIXTURES) + "/solutions/" + name, error)) << error;
 
-    // A first run without drawing finds where the level ends.
-    long last = long(play(name, script, false, {}).trace.size());
+    // A first run without drawing finds where the level ends, and the frames
+    // with the most particles and with the largest rise in them (the boss
+    // tree's burst), which the spread frames may miss.
+    std::vector<std::string> states = play(name, script, false, {}).trace;
+    long last = long(states.size());
     ASSERT_GT(last, 0);
     std::set<long> shown = {1, 2, last / 4, last / 2, 3 * last / 4, last};
+    long most = 0, rise = 0, mostFrame = 0, riseFrame = 0, before = 0;
+    for (long frame = 1; frame <= last; ++frame) {
+        long count = particleCount(states[std::size_t(frame - 1)]);
+        if (count > most)
+            most = count, mostFrame = frame;
+        if (count - before > rise)
+            rise = count - before, riseFrame = frame;
+        before = count;
+    }
+    for (long frame : {mostFrame, riseFrame, riseFrame + 1})
+        if (frame <= last)
+            shown.insert(frame);
     shown.erase(0);
 
     playedRun plain = play(name, script, true, shown);
