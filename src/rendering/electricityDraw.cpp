@@ -71,6 +71,7 @@ void level::draw_electricity(int x1, int y1, int x2, int y2)
     double px = x1, py = y1;
     const double tx = x2, ty = y2;
     std::vector<sf::Vertex> glow, core;
+    bool pixels = screen.drawsPixels();
     for (int n = 0; std::fabs(px - tx) + std::fabs(py - ty) > 5 && n < maxBoltSteps; ++n) {
         float theta = std::atan2(float(ty - py), float(tx - px));
         int k = gameRandom() % 10;
@@ -78,13 +79,24 @@ void level::draw_electricity(int x1, int y1, int x2, int y2)
         double qx = truncToInt(float(px) - 9.f * std::cos(phi));
         double qy = truncToInt(float(py) - 9.f * std::sin(phi));
         if (nearView(view, px, py, qx, qy)) {
-            for (int j = 3; j <= 9; j += 2)
-                appendLine(glow, float(px), float(py), float(qx), float(qy), float(j),
-                           sf::Color(242, 224, 58, sf::Uint8(20 - j)), float(j),
-                           sf::Color(232, 214, 48, sf::Uint8(10 - j)));
-            drawTriangles(glow, sf::BlendAdd);
-            appendLine(core, float(px), float(py), float(qx), float(qy), 2.f, sf::Color(252, 234, 68, 255));
-            drawTriangles(core, sf::BlendAlpha);
+            if (!pixels) {
+                // Only the draws count: the glow's bands and the core share
+                // these ends, and each list is drawn when they have a length.
+                if (lineHasLength(float(px), float(py), float(qx), float(qy))) {
+                    glow.emplace_back();
+                    drawTriangles(glow, sf::BlendAdd);
+                    core.emplace_back();
+                    drawTriangles(core, sf::BlendAlpha);
+                }
+            } else {
+                for (int j = 3; j <= 9; j += 2)
+                    appendLine(glow, float(px), float(py), float(qx), float(qy), float(j),
+                               sf::Color(242, 224, 58, sf::Uint8(20 - j)), float(j),
+                               sf::Color(232, 214, 48, sf::Uint8(10 - j)));
+                drawTriangles(glow, sf::BlendAdd);
+                appendLine(core, float(px), float(py), float(qx), float(qy), 2.f, sf::Color(252, 234, 68, 255));
+                drawTriangles(core, sf::BlendAlpha);
+            }
         }
         px = qx;
         py = qy;

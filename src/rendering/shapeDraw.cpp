@@ -50,6 +50,13 @@ bool holdOnly(std::vector<sf::Vertex>& out)
 
 } // namespace
 
+bool lineHasLength(float x1, float y1, float x2, float y2)
+{
+    float dx = x2 - x1, dy = y2 - y1;
+    float length = std::sqrt(dx * dx + dy * dy);
+    return length > 0.f && std::isfinite(length);
+}
+
 void appendLine(std::vector<sf::Vertex>& out, float x1, float y1, float x2, float y2, float thickness,
                 sf::Color colour, float outline, sf::Color outlineColour)
 {

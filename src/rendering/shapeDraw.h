@@ -14,6 +14,9 @@
 void appendLine(std::vector<sf::Vertex>& out, float x1, float y1, float x2, float y2, float thickness,
                 sf::Color colour, float outline = 0.f, sf::Color outlineColour = sf::Color::Black);
 
+// The segment has a direction, so appendLine adds to the list.
+bool lineHasLength(float x1, float y1, float x2, float y2);
+
 // Appends a filled disc centred on (cx, cy).
 void appendDisc(std::vector<sf::Vertex>& out, float cx, float cy, float radius, sf::Color colour);
 
