@@ -376,6 +376,9 @@ bool layOutChords(scoreReader& r, const patternDef& p, int steps, std::vector<ch
             continue;
         hasChords = true;
         int s = 0;
+        // '-' holds the chord before it, also past the pattern's end (which
+        // is refused below, once the whole line is counted).
+        chordShape previous;
         for (const std::string& token : track.second) {
             std::string body;
             int n = 1;
@@ -385,13 +388,14 @@ bool layOutChords(scoreReader& r, const patternDef& p, int steps, std::vector<ch
             if (body == "-") {
                 if (s == 0)
                     return r.fail("'-' at the start of the chords of '" + p.name + "'");
-                c = chords[size_t(s) - 1];
+                c = previous;
             } else if (!parseChord(body, c)) {
                 return r.fail("unknown chord '" + body + "' in '" + p.name + "'");
             }
             for (int k = 0; k < n; ++k, ++s)
                 if (s < steps)
                     chords[size_t(s)] = c;
+            previous = c;
         }
         if (s != steps)
             return r.fail("the chords of '" + p.name + "' last " + std::to_string(s) + " steps, not " +
