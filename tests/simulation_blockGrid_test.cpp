@@ -153,6 +153,31 @@ TEST(BlockGrid, SegmentsMeetTheWallsAsAScanSays)
     }
 }
 
+TEST(BlockGrid, FewWallsFarApartMakeASmallGridThatStillAnswersLikeAScan)
+{
+    useHeadlessScreen();
+    std::mt19937 random(99);
+    for (int walls : {2, 5, 40}) {
+        level l;
+        for (int i = 0; i < walls; ++i)
+            l.blocks.emplace_back(int(random() % 300000u) - 150000, int(random() % 300000u) - 150000, 32, 32);
+        l.blocks.emplace_back(-150000, -150000, 32, 32);
+        l.blocks.emplace_back(150000, 150000, 32, 32);
+        l.staticBlocks.update(l.blocks, l.invisibleBlocks);
+        // A full-sized grid would hold 1024 x 1024 cells.
+        EXPECT_LE(l.staticBlocks.cellCount(), 17000u) << walls;
+        for (int q = 0; q < 3000; ++q) {
+            const rectangle& b = l.blocks[random() % l.blocks.size()].rect;
+            float x = b.x1 + float(int(random() % 200) - 100), y = b.y1 + float(int(random() % 200) - 100);
+            rectangle r(x, x + float(random() % 64), y, y + float(random() % 64));
+            ASSERT_EQ(l.staticBlocks.anyHits(r, nullptr), scanHits(l, r, nullptr)) << walls << " " << q;
+            ASSERT_EQ(l.staticBlocks.anyContains(point(x, y)), scanContains(l, point(x, y))) << walls << " " << q;
+            line s(x, y, b.x2 + float(int(random() % 400) - 200), b.y2 + float(int(random() % 400) - 200));
+            ASSERT_EQ(l.staticBlocks.anyMeets(s), scanMeets(l, s)) << walls << " " << q;
+        }
+    }
+}
+
 TEST(BlockGrid, QueriesThatAreNotPlainBoxesAndChangedWalls)
 {
     useHeadlessScreen();

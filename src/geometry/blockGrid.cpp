@@ -9,6 +9,11 @@ namespace {
 
 const float minCell = 64.f;     // pixels
 const int maxCellsPerAxis = 1024;
+// Few walls far apart need no fine grid: the cells grow so that the grid
+// keeps to this many cells, or a few per box (a grid of 1024 x 1024 cells for
+// two walls took longer to build than the level to load).
+const double minCellBudget = 16384.;
+const double cellsPerBox = 16.;
 const int maxCellsPerBox = 64;  // larger boxes are scanned on every query
 
 // Segment queries through the grid: within this range of coordinates, for
@@ -85,6 +90,14 @@ void blockGrid::rebuild()
     m_cellH = float(std::max(double(minCell), (double(maxY) - minY) / maxCellsPerAxis + 1));
     m_cols = int((double(maxX) - minX) / m_cellW) + 1;
     m_rows = int((double(maxY) - minY) / m_cellH) + 1;
+    double budget = std::max(minCellBudget, cellsPerBox * double(m_boxes.size()));
+    if (double(m_cols) * m_rows > budget) {
+        double grow = std::sqrt(double(m_cols) * m_rows / budget);
+        m_cellW = float(double(m_cellW) * grow);
+        m_cellH = float(double(m_cellH) * grow);
+        m_cols = int((double(maxX) - minX) / m_cellW) + 1;
+        m_rows = int((double(maxY) - minY) / m_cellH) + 1;
+    }
 
     // Count, then fill: each box goes into every cell its bounds reach.
     std::vector<cellRange> ranges(m_boxes.size());

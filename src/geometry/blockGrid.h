@@ -38,6 +38,8 @@ public:
     // Some box meets the segment (the laser's test, with its rule that a
     // segment on the line of a box's edge meets it wherever it lies).
     bool anyMeets(const line& s) const;
+    // How many cells the grid holds (its memory and build time grow with it).
+    std::size_t cellCount() const { return std::size_t(m_cols) * std::size_t(m_rows); }
 
 private:
     template <class... Lists>
