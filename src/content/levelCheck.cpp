@@ -78,11 +78,15 @@ std::string unknownKeyword(const std::string& token)
         return text + " (comment lines start with '#')";
     const levelKeyword* best = nullptr;
     std::size_t bestDistance = 3;
+    const std::string lowerToken = lower(token);
     for (const levelKeyword& k : levelKeywords()) {
         std::string name = k.name;
-        std::size_t d = lower(name) == lower(token) ? 0 : editDistance(name, token);
         // One letter off only for the short keywords, two for the long ones.
         std::size_t allowed = name.size() >= 5 ? 2 : (name.size() >= 2 ? 1 : 0);
+        // The distance is at least the difference in length.
+        if (std::max(name.size(), token.size()) - std::min(name.size(), token.size()) > allowed)
+            continue;
+        std::size_t d = lower(name) == lowerToken ? 0 : editDistance(name, token);
         if (d <= allowed && d < bestDistance) {
             best = &k;
             bestDistance = d;
