@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the level loader as a level file, then runs a few
-// frames of the level, headless: nothing may crash, hang or read out of bounds.
+// Feeds arbitrary bytes to the level loader as a level file, then runs two
+// steps of the level and draws one, headless: nothing may crash, hang or read out of bounds.
 // The level checker reads the same bytes, and must say at most its bounded
 // number of lines about them.
 
@@ -31,9 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     level l;
     l.loadFromText(text);
-    for (int frame = 0; frame < 3; ++frame) {
-        l.step();
-        l.draw();
-    }
+    // The game's first frame, stepped and drawn, and a second step for what
+    // the first set going: more frames cost more than they find, and the long
+    // runs of the hostile levels' test play them on.
+    l.step();
+    l.draw();
+    l.step();
     return 0;
 }
