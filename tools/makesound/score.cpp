@@ -457,6 +457,10 @@ bool readNote(scoreReader& r, std::string body, const patternDef& p, const instr
             if (!parseNumber(part.substr(1), k) || !(k >= -64.0 && k <= 64.0))
                 return r.fail("bad chord tone '" + part + "'");
             std::vector<int> v = voicing(chord, centre);
+            // "c." and the like reach here without a chords line (found by
+            // fuzzing): there is no chord to count its tones in.
+            if (v.empty())
+                return r.fail("'" + part + "' in '" + p.name + "' needs a chords line");
             int idx = int(k);
             pitches.push_back(v[size_t(idx) % v.size()] + 12 * (idx / int(v.size())));
         } else if (part == "x" || part == "X") {
