@@ -12,7 +12,7 @@ option(PELLOMIR_HEADER_CHECK "Compile every header alone inside its layer" ON)
 function(pellomir_layer layer below)
   set(folder ${CMAKE_SOURCE_DIR}/src/${layer})
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/src/shell/main.cpp)
+  list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/src/shell/main.cpp ${CMAKE_SOURCE_DIR}/src/platform/soundsHeard.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
   set(alone_dir ${CMAKE_BINARY_DIR}/layers/headers-alone/${layer})
   set(alone "")
@@ -64,6 +64,10 @@ target_link_libraries(pellomir_platform PUBLIC sfml-graphics sfml-window sfml-au
                       X11::X11)
 target_compile_definitions(pellomir_platform PUBLIC PELLOMIR_VERSION="${PROJECT_VERSION}")
 
-# The game, the tools, the tests and the benchmarks link the whole stack.
+# The game, the tests, the benchmarks and the fuzz targets link the whole
+# stack and hear sounds through SFML's audio. The headless tools link
+# pellomir_shell alone (and --as-needed): they play no sound and load no
+# sound library.
 add_library(pellomir_core INTERFACE)
 target_link_libraries(pellomir_core INTERFACE pellomir_shell)
+target_sources(pellomir_core INTERFACE ${CMAKE_SOURCE_DIR}/src/platform/soundsHeard.cpp)

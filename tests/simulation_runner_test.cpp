@@ -255,4 +255,38 @@ TEST(PellomirSim, BadInputExitsWithTwo)
     EXPECT_NE(missing.lines[0].find("\"restart\":true"), std::string::npos);
 }
 
+// The shared libraries the game folder's program loads, as the dynamic loader
+// lists them without running it.
+std::string librariesOf(const std::string& program)
+{
+    std::string command =
+        std::string("cd '") + PELLOMIR_GAME_DIR + "' && LD_TRACE_LOADED_OBJECTS=1 ./" + program + " 2>&1";
+    std::string text;
+    FILE* out = popen(command.c_str(), "r");
+    if (!out)
+        return text;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, out)) > 0)
+        text.append(buffer, n);
+    pclose(out);
+    return text;
+}
+
+// A replay hears nothing, so the runner and the checker are built without the
+// sound library: loading it and the decoders and sound servers it pulls in
+// was a third of a short replay's whole run. The game does load it.
+TEST(PellomirSim, LoadsNoSoundLibrary)
+{
+    std::string game = librariesOf("pellomir");
+    EXPECT_NE(game.find("libsfml-audio"), std::string::npos) << game;
+    EXPECT_NE(game.find("libopenal"), std::string::npos) << game;
+    for (const char* tool : {"pellomir-sim", "pellomir-check"}) {
+        std::string libraries = librariesOf(tool);
+        EXPECT_NE(libraries.find("libsfml-graphics"), std::string::npos) << tool << ": " << libraries;
+        EXPECT_EQ(libraries.find("libsfml-audio"), std::string::npos) << tool << ": " << libraries;
+        EXPECT_EQ(libraries.find("libopenal"), std::string::npos) << tool << ": " << libraries;
+    }
+}
+
 } // namespace

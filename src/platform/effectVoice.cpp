@@ -15,7 +15,7 @@ void setSoundsHeard(bool on)
 
 bool soundsHeard()
 {
-    return heard;
+    return heard && soundLibraryInUse();
 }
 
 effectVoice& effectVoice::operator=(const effectVoice& other)
@@ -49,10 +49,10 @@ void effectVoice::setLoop(bool loop)
 void effectVoice::play()
 {
     m_volume = float(effectsVolume());
-    if (!heard || !m_effect)
+    if (!soundsHeard() || !m_effect)
         return;
     if (!m_sound) {
-        m_sound = std::make_unique<sf::Sound>(m_effect->buffer());
+        m_sound = soundLibraryInUse()->voice(m_effect->buffer());
         m_sound->setLoop(m_loop);
     }
     m_sound->setVolume(m_volume);
@@ -67,7 +67,7 @@ void effectVoice::pause()
 
 void effectVoice::resume()
 {
-    if (m_sound && m_sound->getStatus() == sf::SoundSource::Paused)
+    if (m_sound && m_sound->status() == sf::SoundSource::Paused)
         m_sound->play();
 }
 
@@ -79,5 +79,5 @@ void effectVoice::stop()
 
 sf::SoundSource::Status effectVoice::status() const
 {
-    return m_sound ? m_sound->getStatus() : sf::SoundSource::Stopped;
+    return m_sound ? m_sound->status() : sf::SoundSource::Stopped;
 }

@@ -8,13 +8,15 @@
 // never a voice's state.
 
 #include "platform/soundEffect.h"
+#include "platform/soundLibrary.h"
 
 #include <SFML/Audio.hpp>
 
 #include <memory>
 
-// Whether sounds are heard in this process (the default). Switched off before
-// anything plays, for runs without a listener.
+// Whether sounds are heard in this process: the default where a sound library
+// is in use (platform/soundLibrary.h). Switched off before anything plays, for
+// runs without a listener.
 void setSoundsHeard(bool heard);
 bool soundsHeard();
 
@@ -49,5 +51,5 @@ private:
     const soundEffect* m_effect = nullptr;
     bool m_loop = false;
     float m_volume = 100.f;
-    std::unique_ptr<sf::Sound> m_sound;
+    std::unique_ptr<libraryVoice> m_sound;
 };

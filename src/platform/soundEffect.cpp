@@ -1,6 +1,7 @@
 #include "platform/soundEffect.h"
 
 #include "platform/assetMessage.h"
+#include "platform/soundLibrary.h"
 
 namespace {
 
@@ -23,17 +24,12 @@ soundEffect::soundEffect(const char* path) : m_path(path), m_name(nameOf(path)) 
 const sf::SoundBuffer& soundEffect::buffer() const
 {
     if (!m_buffer) {
-        auto decoded = std::make_unique<sf::SoundBuffer>();
-        bool loaded;
-        {
-            quietLibraries quiet;
-            loaded = decoded->loadFromFile(m_path);
-        }
-        if (!loaded) {
-            decoded = std::make_unique<sf::SoundBuffer>();
+        const soundLibrary& library = *soundLibraryInUse();
+        m_buffer = library.decode(m_path);
+        if (!m_buffer) {
+            m_buffer = library.silence();
             tellBrokenAsset(m_path, "sound missing or damaged; it stays silent");
         }
-        m_buffer = std::move(decoded);
     }
     return *m_buffer;
 }

@@ -20,12 +20,13 @@ public:
     const std::string& name() const { return m_name; }
 
     // The decoded samples. A file that cannot be decoded is told once and
-    // leaves the effect silent (an empty buffer).
+    // leaves the effect silent (an empty buffer). Only where sounds are heard
+    // (soundsHeard()).
     const sf::SoundBuffer& buffer() const;
     bool decoded() const { return m_buffer != nullptr; }
 
 private:
     const char* m_path;
     std::string m_name;
-    mutable std::unique_ptr<sf::SoundBuffer> m_buffer;
+    mutable std::shared_ptr<const sf::SoundBuffer> m_buffer;
 };

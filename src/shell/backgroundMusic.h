@@ -2,11 +2,13 @@
 // The game's music: two streamed players, so that a new piece can start on the
 // idle one and cross-fade with the old over a number of frames.
 
+#include "shell/musicPlayer.h"
+
 #include <SFML/Audio.hpp>
 
 #include <string>
 
-class backgroundMusic {
+class backgroundMusic : public musicPlayer {
 public:
     sf::Music players[2];
     int fadeStep = 100;   // frames of the running cross-fade done so far
@@ -21,16 +23,16 @@ public:
     // Plays the newest music and stops the other player.
     void start();
     // Advances a running cross-fade by one frame; called once per game frame.
-    void step();
+    void step() override;
     // Starts the music in the file on the idle player (keeping that player's
     // volume) and cross-fades to it over fadeFrames frames.
     void changeMusic(const std::string& path, int fadeFrames);
     // A paused level pauses the music; resume goes on where it stopped.
-    void pause();
-    void resume();
+    void pause() override;
+    void resume() override;
     // The boss level and the ending have their own music; other levels keep
     // whatever plays.
-    void setLevel(const std::string& levelPath);
+    void setLevel(const std::string& levelPath) override;
     // Whether the level has music of its own (setLevel changes to it).
     static bool hasOwnMusic(const std::string& levelPath);
 };

@@ -2,7 +2,7 @@
 
 #include "platform/framePacing.h"
 #include "platform/gameWindow.h"
-#include "shell/backgroundMusic.h"
+#include "shell/musicPlayer.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ void cover(const sf::View& view, const sf::Color& colour)
 
 } // namespace
 
-bool playFinishBeat(const frozenFrame& last, backgroundMusic* music)
+bool playFinishBeat(const frozenFrame& last, musicPlayer* music)
 {
     const sf::View view = screen.getView();
     bool quit = false;

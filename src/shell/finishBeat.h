@@ -2,7 +2,7 @@
 // The short beat between a finished level and the next one: the last frame
 // of the level flashes and fades to black while the finish sound rings.
 
-class backgroundMusic;
+class musicPlayer;
 class frozenFrame;
 
 // Frames the beat lasts.
@@ -12,4 +12,4 @@ constexpr int finishBeatFrames = 12;
 // now; music may be null. Returns true when the player asked to quit during
 // it (closing the window or pressing quit): a key held into the next level
 // would count there only once released.
-bool playFinishBeat(const frozenFrame& last, backgroundMusic* music);
+bool playFinishBeat(const frozenFrame& last, musicPlayer* music);

@@ -5,7 +5,7 @@
 #include "platform/gameWindow.h"
 #include "rendering/textPanel.h"
 #include "shell/finishBeat.h"
-#include "shell/backgroundMusic.h"
+#include "shell/musicPlayer.h"
 #include "shell/inputScript.h"
 #include "shell/levelPause.h"
 #include "simulation/textPanelHook.h"
@@ -45,7 +45,7 @@ void ringOut(std::list<effectVoice>& sounds)
 
 } // namespace
 
-levelOutcome playLevel(const std::string& path, backgroundMusic* music, inputScript* recording,
+levelOutcome playLevel(const std::string& path, musicPlayer* music, inputScript* recording,
                        const std::function<void(const level&)>& afterFrame)
 {
     setTextPanelShower(showTextPanel);

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-class backgroundMusic;
+class musicPlayer;
 class inputScript;
 class level;
 
@@ -17,5 +17,5 @@ enum class levelOutcome { finished, finishedThenQuit, quit, restart };
 // the actions held in each frame, as the step read them (a tap shorter than a
 // frame counts), are added to it frame by frame under their script keys.
 // afterFrame, when given, runs after every displayed frame (tests).
-levelOutcome playLevel(const std::string& path, backgroundMusic* music, inputScript* recording = nullptr,
+levelOutcome playLevel(const std::string& path, musicPlayer* music, inputScript* recording = nullptr,
                        const std::function<void(const level&)>& afterFrame = {});

@@ -3,7 +3,7 @@
 #include "content/lang.h"
 #include "content/niveau.h"
 #include "platform/ressource.h"
-#include "shell/backgroundMusic.h"
+#include "shell/musicPlayer.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void pauseSounds(level& current, bool pausing)
 
 } // namespace
 
-bool takeFrameEvents(level& current, levelPause& pause, backgroundMusic* music)
+bool takeFrameEvents(level& current, levelPause& pause, musicPlayer* music)
 {
     sf::Event event;
     while (screen.pollEvent(event)) {

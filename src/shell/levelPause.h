@@ -9,7 +9,7 @@
 
 #include "platform/gameWindow.h"
 
-class backgroundMusic;
+class musicPlayer;
 class level;
 
 struct levelPause {
@@ -26,7 +26,7 @@ struct levelPause {
 // pause, and pause or resume the music and sounds. True while the level
 // stands still. The level's step finds no event left, only the key state
 // they made.
-bool takeFrameEvents(level& current, levelPause& pause, backgroundMusic* music);
+bool takeFrameEvents(level& current, levelPause& pause, musicPlayer* music);
 
 // Before the display of a frame that a pause will follow (its events are
 // already waiting), keeps that frame to show under the pause.
