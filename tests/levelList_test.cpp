@@ -50,11 +50,14 @@ TEST(LevelList, MissingListIsEmpty)
     EXPECT_TRUE(loadList("", 0, false).empty());
 }
 
-TEST(LevelList, AListThatNeverEndsIsRefusedWithAMessage)
+TEST(LevelList, AListOverItsLimitIsRefusedWithAMessage)
 {
     gameFolderHere here{"lvl"};
     ASSERT_TRUE(here.entered());
-    ASSERT_EQ(::symlink("/dev/zero", "lvl/LevelList"), 0);
+    std::string bytes;
+    while (bytes.size() <= (1u << 20))
+        bytes += "Level1\n";
+    writeFile("lvl/LevelList", bytes);
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(levelListLoader().empty());
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),

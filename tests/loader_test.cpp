@@ -280,7 +280,7 @@ TEST_F(Loader, AFileOrLineOverItsLimitIsRefusedWithAMessage)
         std::string path;
         std::string message; // after the path; empty: loaded
     } cases[] = {
-        {"a device that never ends", "/dev/zero", ": larger than 4 MiB, not loaded\n"},
+        {"a device that never ends", "/dev/zero", ": it is a device; not loaded\n"},
         {"a line just under 1 MiB", writeTempFile(justUnder), ""},
         {"a line over 1 MiB", writeTempFile("h 5 6\nb 1 2 3 4 " + std::string(1u << 20, 'x') + "\n"),
          ": line 2 is longer than 1 MiB, level not loaded\n"},

@@ -353,7 +353,7 @@ TEST(Sauvegarde, ASaveTooLargeToBeRealIsRefusedAndKept)
         std::string path, reason;
     };
     for (const refused& c : {refused{writeTempFile(entries + "y", "overSav"), "larger than 4 MiB"},
-                             refused{"/dev/zero", "larger than 4 MiB"}, refused{pipe, "a pipe"}}) {
+                             refused{"/dev/zero", "a device"}, refused{pipe, "a pipe"}}) {
         sauvegarde save(c.path);
         EXPECT_TRUE(save.items.empty()) << c.path;
         EXPECT_NE(save.problem.find(c.reason), std::string::npos) << c.path << ": " << save.problem;

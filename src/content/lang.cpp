@@ -1,8 +1,9 @@
 #include "content/lang.h"
 
 #include "platform/assetMessage.h"
+#include "platform/boundedRead.h"
 
-#include <fstream>
+#include <sstream>
 
 std::map<std::wstring, std::wstring> textMap;
 
@@ -104,11 +105,31 @@ std::wstring fillIn(std::wstring text, const std::vector<std::wstring>& words)
     return text;
 }
 
-bool traductionLoad(const std::string& path)
+bool traductionLoad(const std::string& path, std::string* reason)
 {
-    std::ifstream file(path.c_str(), std::ios::binary);
-    if (!file)
+    // The game's translations are a few KiB.
+    constexpr std::size_t maxBytes = 1u << 20;
+    std::string bytes, why;
+    switch (readBounded(path, maxBytes, bytes)) {
+    case boundedRead::missing:
+        why = "translation missing or unreadable";
+        break;
+    case boundedRead::notAFile:
+        why = "translation is " + whatIsThere(path) + ", not a file";
+        break;
+    case boundedRead::tooLarge:
+        why = "translation larger than 1 MiB, not read";
+        break;
+    case boundedRead::ok:
+        break;
+    }
+    if (!why.empty()) {
+        if (reason)
+            *reason = why;
         return false;
+    }
+    std::istringstream file(bytes);
+    bytes.clear();
     std::string key, text;
     while (std::getline(file, key)) {
         // A last key line without a text line stores an empty text.
@@ -124,6 +145,7 @@ void loadLanguage(int value)
     // English, also for a language save that is missing, damaged or holds a
     // value that names no language: the texts never go blank.
     const char* file = value == 0 ? "lang/lang_fr" : value == 2 ? "lang/lang_de" : "lang/lang_en";
-    if (!traductionLoad(file))
-        tellBrokenAsset(file, "translation missing or unreadable; texts it lacks show their keys");
+    std::string reason;
+    if (!traductionLoad(file, &reason))
+        tellBrokenAsset(file, reason + "; texts it lacks show their keys");
 }

@@ -13,8 +13,10 @@ std::wstring tr(const std::wstring& key);
 
 // Merges the key/text line pairs of a UTF-8 file into textMap. Lines are taken
 // whole (nothing trimmed); bytes that are not valid UTF-8 become U+FFFD and the
-// rest of the file still counts. A missing file changes nothing (false).
-bool traductionLoad(const std::string& path);
+// rest of the file still counts. A file that is missing, is not a plain file
+// (a folder, a pipe, a device) or is larger than any translation (1 MiB)
+// changes nothing (false; why, in words, in reason when given).
+bool traductionLoad(const std::string& path, std::string* reason = nullptr);
 
 // Decodes UTF-8 bytes to code points, one U+FFFD per invalid byte.
 std::wstring decodeUtf8(const std::string& bytes);

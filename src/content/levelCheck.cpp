@@ -377,13 +377,12 @@ bool readLevelText(const std::string& path, std::string& text, std::string& reas
         reason = std::strerror(errno);
         return false;
     }
-    if (S_ISDIR(info.st_mode)) {
-        reason = "it is a folder";
-        return false;
-    }
     switch (readBounded(path, maxLevelBytes, text)) {
     case boundedRead::missing:
         reason = "it cannot be opened";
+        return false;
+    case boundedRead::notAFile:
+        reason = "it is " + whatIsThere(path);
         return false;
     case boundedRead::tooLarge:
         reason = "it is larger than 4 MiB, which the game does not load";

@@ -32,6 +32,9 @@ bool readLevelText(const std::string& path, std::string& bytes)
     case boundedRead::missing:
         std::cerr << "Impossible d'ouvrir le fichier ! " << path << std::endl;
         return false;
+    case boundedRead::notAFile:
+        std::cerr << "Level " << path << ": it is " << whatIsThere(path) << "; not loaded" << std::endl;
+        return false;
     case boundedRead::tooLarge:
         std::cerr << "Level " << path << ": larger than 4 MiB, not loaded" << std::endl;
         return false;

@@ -220,17 +220,6 @@ sauvegarde::sauvegarde(std::string path_) : path(std::move(path_))
     removeLeftTemporaries(followLinks(path));
     struct stat info;
     bool exists = ::stat(path.c_str(), &info) == 0;
-    if (exists && S_ISDIR(info.st_mode)) {
-        problem = "it is a folder";
-        keepFile = true;
-        return;
-    }
-    // Opening a pipe would wait for a writer that may never come.
-    if (exists && S_ISFIFO(info.st_mode)) {
-        problem = "it is a pipe";
-        keepFile = true;
-        return;
-    }
     std::string bytes;
     switch (readBounded(path, maxBytes, bytes)) {
     case boundedRead::missing:
@@ -240,6 +229,10 @@ sauvegarde::sauvegarde(std::string path_) : path(std::move(path_))
             problem = std::string("it cannot be read: ") + std::strerror(errno);
             keepFile = true;
         }
+        return;
+    case boundedRead::notAFile:
+        problem = "it is " + whatIsThere(path);
+        keepFile = true;
         return;
     case boundedRead::tooLarge:
         problem = "it is larger than 4 MiB, so it was not read";

@@ -1,5 +1,6 @@
 #include "platform/gameWindow.h"
 
+#include "platform/boundedRead.h"
 #include "platform/letterbox.h"
 
 #include "platform/picture.h"
@@ -10,7 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 gameWindow screen;
 
@@ -22,7 +22,7 @@ void showIcon(sf::RenderWindow& window)
 {
     static const char* const path = "img/icons/pellomir_64.png";
     static sf::Image icon;
-    static const bool loaded = std::ifstream(path).good() && icon.loadFromFile(path);
+    static const bool loaded = isPlainFile(path) && icon.loadFromFile(path);
     if (loaded)
         window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
 }

@@ -1,10 +1,10 @@
 #include "platform/picture.h"
 
 #include "platform/assetMessage.h"
+#include "platform/boundedRead.h"
 #include "platform/gameWindow.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -139,7 +139,7 @@ bool picture::loadFromFile(const std::string& path)
     m_pixels = sf::Image();
     m_pixelsRead = false;
     if (screen.headless())
-        return std::ifstream(path).good();
+        return isPlainFile(path);
     return readFile(path);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/playerSettings.h"
 
+#include "platform/boundedRead.h"
 #include "platform/leftTemporaries.h"
 
 #include <fcntl.h>
@@ -8,8 +9,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <sstream>
 
@@ -59,18 +58,16 @@ std::string readFile(const std::string& path, std::string& text, bool& missing)
         missing = errno == ENOENT || errno == ENOTDIR;
         return std::strerror(errno);
     }
-    if (!S_ISREG(info.st_mode))
-        return "not a plain file";
-    if (std::size_t(info.st_size) > sizeLimit)
-        return "larger than " + std::to_string(sizeLimit / 1024) + " KiB";
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    switch (readBounded(path, sizeLimit, text)) {
+    case boundedRead::missing:
         return std::strerror(errno);
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad())
-        return "cannot be read";
-    if (text.size() > sizeLimit)
+    case boundedRead::notAFile:
+        return "not a plain file";
+    case boundedRead::tooLarge:
         return "larger than " + std::to_string(sizeLimit / 1024) + " KiB";
+    case boundedRead::ok:
+        break;
+    }
     if (text.find('\0') != std::string::npos)
         return "holds binary data";
     return std::string();

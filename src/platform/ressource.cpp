@@ -1,6 +1,7 @@
 #include "platform/ressource.h"
 
 #include "platform/assetMessage.h"
+#include "platform/boundedRead.h"
 #include "platform/effectVoice.h"
 #include "platform/gameWindow.h"
 
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -284,7 +284,7 @@ void initRessource()
     for (const soundEntry& row : soundRows) {
         if (soundsHeard())
             row.effect->buffer();
-        else if (!std::ifstream(row.path).good())
+        else if (!isPlainFile(row.path))
             tellBrokenAsset(row.path, "sound missing or damaged; it stays silent");
     }
     if (!fontSearched)

@@ -1,6 +1,7 @@
 #include "shell/gameSetup.h"
 
 #include "content/levelCheck.h"
+#include "platform/boundedRead.h"
 #include "platform/display.h"
 #include "platform/gameFolders.h"
 #include "platform/ressource.h"
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 
 namespace {
@@ -93,7 +93,7 @@ bool enterToolGameFolder(const std::string& given, std::string& error)
     if (folder.empty()) {
         gameFolderChoice found;
         std::string unused;
-        if (std::ifstream("lvl/LevelList").good() || !findGameFolder("", programPath(), found, unused))
+        if (isPlainFile("lvl/LevelList") || !findGameFolder("", programPath(), found, unused))
             return true;
         folder = found.folder;
     }

@@ -1,14 +1,14 @@
 #include "shell/inputScript.h"
 
+#include "platform/boundedRead.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace {
 
@@ -81,16 +81,22 @@ bool inputScript::parse(const std::string& text, std::string& error)
 
 bool inputScript::loadFromFile(const std::string& path, std::string& error)
 {
-    struct stat info;
-    std::ifstream file(path, std::ios::binary);
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !file) {
+    // A recording that changes its keys every frame takes about a megabyte an
+    // hour; a script over this is not one.
+    constexpr std::size_t maxBytes = std::size_t(64) << 20;
+    std::string text;
+    switch (readBounded(path, maxBytes, text)) {
+    case boundedRead::missing:
         error = "cannot read the input script '" + path + "'";
         return false;
-    }
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        error = "cannot read the input script '" + path + "'";
+    case boundedRead::notAFile:
+        error = "cannot read the input script '" + path + "': it is " + whatIsThere(path);
         return false;
+    case boundedRead::tooLarge:
+        error = "cannot read the input script '" + path + "': it is larger than 64 MiB";
+        return false;
+    case boundedRead::ok:
+        break;
     }
     return parse(text, error);
 }

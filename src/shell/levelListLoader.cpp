@@ -34,6 +34,10 @@ std::vector<std::string> levelListLoader()
     switch (readBounded("lvl/LevelList", maxListBytes, bytes)) {
     case boundedRead::missing:
         return {};
+    case boundedRead::notAFile:
+        std::cerr << "Level list lvl/LevelList: it is " << whatIsThere("lvl/LevelList")
+                  << "; no level is played" << std::endl;
+        return {};
     case boundedRead::tooLarge:
         std::cerr << "Level list lvl/LevelList: larger than 1 MiB, no level is played" << std::endl;
         return {};

@@ -11,6 +11,7 @@
 #include "content/lang.h"
 #include "content/niveau.h"
 #include "frontend/sauvegarde.h"
+#include "platform/boundedRead.h"
 #include "platform/commandLine.h"
 #include "platform/display.h"
 #include "platform/effectVoice.h"
@@ -263,10 +264,16 @@ int main(int argc, char** argv)
     }
     if (!enterToolGameFolder(o.dataDir, error))
         return fail(error);
-    bool levelMissing = !std::ifstream(o.levelPath).good();
-    if (levelMissing)
+    // Only a plain file is read: a pipe would wait for a writer for good.
+    bool levelMissing = true;
+    if (::access(o.levelPath.c_str(), R_OK) != 0)
         fail("cannot open the level '" + fromHere(o.levelPath) + "' (taken from the game folder); playing it as an "
              "empty level");
+    else if (!isPlainFile(o.levelPath))
+        fail("the level '" + fromHere(o.levelPath) + "' is " + whatIsThere(o.levelPath) +
+             ", not a file; playing it as an empty level");
+    else
+        levelMissing = false;
 
     // Screenshots need the real window, hence a display.
     bool shooting = !o.shots.empty() || overview;
