@@ -129,14 +129,14 @@ BENCHMARK(BM_ParticlesAlternating)->Arg(3000)->Unit(benchmark::kMillisecond);
 void particlesAlone(benchmark::State& state, bool gathered)
 {
     openScreen();
-    std::list<particule> particles;
+    particleStore particles;
     for (int i = 0; i < state.range(0); ++i)
         particles.push_front(arbreBossParticule(100 + i * 37 % 440, 50 + i * 53 % 380, sf::Color::Yellow));
     for (auto _ : state) {
         if (gathered) {
             spriteBatch batch;
             for (particule& p : particles)
-                batch.add(p.look(), p.blend);
+                batch.add(p.look(), p.blend());
         } else {
             for (particule& p : particles)
                 p.draw();

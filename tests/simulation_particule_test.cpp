@@ -123,8 +123,7 @@ TEST(Particules, TheSpriteDrawnIsTheOneTheLibraryWouldHaveTurned)
     particule fire = fireParticule(3, 4);
     particule arrowPuff = particuleArrow(0, 0);
     // The sprites as the particles were made: picture, origin and scale.
-    sf::Sprite fireReference = fire.sprite, puffReference = arrowPuff.sprite;
-    fireReference.setPosition(3.f, 4.f);
+    sf::Sprite fireReference = fire.look(), puffReference = arrowPuff.look();
     for (int frame = 0; frame < 90; ++frame) {
         SCOPED_TRACE(frame);
         gameRandomState before = gameRandomNumbers;
@@ -159,11 +158,11 @@ TEST(Particules, TheSpriteDrawnIsTheOneTheLibraryWouldHaveTurned)
 TEST(Particules, DrawIsOneSpriteWithItsBlendMode)
 {
     useHeadlessScreen();
-    EXPECT_EQ(accParticule(0, 0, 1.f, 5).blend, sf::BlendAdd);
-    EXPECT_EQ(fireParticule(0, 0).blend, sf::BlendAdd);
-    EXPECT_EQ(particuleCreeperExplosion(0, 0).blend, sf::BlendAdd);
-    EXPECT_EQ(particuleDead(0, 0).blend, sf::BlendAlpha);
-    EXPECT_EQ(particuleWind(0, 0).blend, sf::BlendAlpha);
+    EXPECT_EQ(accParticule(0, 0, 1.f, 5).blend(), sf::BlendAdd);
+    EXPECT_EQ(fireParticule(0, 0).blend(), sf::BlendAdd);
+    EXPECT_EQ(particuleCreeperExplosion(0, 0).blend(), sf::BlendAdd);
+    EXPECT_EQ(particuleDead(0, 0).blend(), sf::BlendAlpha);
+    EXPECT_EQ(particuleWind(0, 0).blend(), sf::BlendAlpha);
     particule p = particuleArrow(0, 0);
     screen.display();
     p.draw();

@@ -27,7 +27,7 @@
 #include "content/laserTurret.h"
 #include "content/movableBlock.h"
 #include "content/movingBlock.h"
-#include "content/particule.h"
+#include "content/particleStore.h"
 #include "content/pic.h"
 #include "content/pincette.h"
 #include "content/soundLoop.h"
@@ -71,7 +71,7 @@ public:
     std::list<textpopup> textpopups;
     std::list<special> specials;
     std::vector<detector> detectors;
-    std::list<particule> particules; // newest first
+    particleStore particules; // newest first
     std::vector<pic> pics;
     std::list<accelerateur> accelerateurs;
     std::list<bouton> boutons;

@@ -1,39 +1,56 @@
 #pragma once
-// Short-lived visual effects: a sprite, a behaviour and six numbers. Particles
-// never touch the game state.
+// Short-lived visual effects: a kind, which gives the picture, its origin,
+// scale and blend and the behaviour, and a few numbers. Particles never touch
+// the game state; the rules only count them.
 
 #include <SFML/Graphics.hpp>
 
+#include <cstdint>
+
+enum class particleKind : std::uint8_t {
+    accelerator,   // the rising streaks of an accelerator column
+    wind,          // the streaks of the wind
+    treeBurst,     // a pixel of the boss tree, scattered when it bursts
+    deadHero,      // the ghost of a hero rising
+    arrowPuff,     // the trail of a flying arrow
+    creeperDebris, // a creeper's explosion
+    clonerSpark,   // the sparks of a cloner at work
+    glassSpark,    // a laser melting glass
+    heroSpark,     // a laser burning a hero
+    fire,          // the fires on the boss tree
+};
+
 class particule {
 public:
-    using stepFunctionType = bool (*)(particule&);
-
-    // The picture, its origin and scale. Where it stands, how it is turned
-    // and its tint are kept in place, turn and tint below, which the steps
-    // change (thousands of particles per frame); look() hands them to the
-    // sprite when it is drawn.
-    sf::Sprite sprite;
+    particleKind kind;
+    // Where it stands, how it is turned and its tint; look() hands them to a
+    // sprite of its kind when it is drawn.
     sf::Vector2f place;
     float turn = 0.f; // degrees, as the library keeps a rotation: reduced to 0 .. 360
     sf::Color tint = sf::Color::White;
-    stepFunctionType stepFunction = nullptr; // returns true when the particle is finished
     float vx = 0.f; // as a rule the horizontal speed, pixels per frame
     float vy = 0.f;
     float x = 0.f;  // tracked position, for the behaviours that place the sprite
     float y = 0.f;
     float intensity = 0.f; // usually the opacity, sometimes a life counter
     int age = 0;           // frame counter, or remaining life
-    sf::BlendMode blend = sf::BlendAlpha; // kept with the particle, passed when drawing
+    // A fire's flight (place, speeds, intensity, tint) draws no random number
+    // and is only ever seen: stepped among the level's particles it is left
+    // at this age, and settle() catches it up before it is looked at.
+    int shownAge = 0;
 
-    explicit particule(stepFunctionType function) : stepFunction(function) {}
-    bool step() { return stepFunction(*this); }
-    // The sprite as it is drawn: placed, turned and tinted.
-    const sf::Sprite& look()
-    {
-        sprite.setPosition(place);
-        sprite.setRotation(turn);
-        sprite.setColor(tint);
-        return sprite;
-    }
+    explicit particule(particleKind what) : kind(what) {}
+    // One frame of its behaviour; true when the particle is finished.
+    bool step();
+    // One frame of what the rules need: its random draws, its age and
+    // whether it is finished (a fire's flight is left behind).
+    bool stepUnseen();
+    // Catches up what stepUnseen() left behind.
+    void settle();
+    const sf::BlendMode& blend() const;
+    // The sprite as it is drawn: its kind's picture, origin and scale, placed,
+    // turned and tinted (the particle settled first). One sprite per kind is
+    // shared: it holds this particle until the next look() at its kind.
+    const sf::Sprite& look();
     void draw(); // on the window with its own blend mode
 };

@@ -251,13 +251,15 @@ void level::drawScene()
             for (int k = 0; k < 6; ++k)
                 particules.push_front(particuleCloneur(truncToInt(double(c.x) + gameRandom() % 32), truncToInt(double(c.y) + 32)));
     }
-    {
-        // Particles come in thousands (the boss tree's burst): consecutive ones
-        // of one picture and blend go to the window together.
+    // Particles come in thousands (the boss tree's burst): consecutive ones
+    // of one picture and blend go to the window together. Under the headless
+    // backend pictures have no texture, so particles draw nothing.
+    if (!screen.headless()) {
         spriteBatch batch;
-        bool pixels = screen.drawsPixels();
-        for (particule& p : particules)
-            batch.add(pixels ? p.look() : p.sprite, p.blend, p.tint.a);
+        for (particule& p : particules) {
+            const sf::Sprite& sprite = p.look();
+            batch.add(sprite, p.blend(), p.tint.a);
+        }
     }
     drawElectricities(*this);
     for (pincette& p : pincettes)

@@ -4,5 +4,5 @@
 
 void particule::draw()
 {
-    screen.draw(look(), sf::RenderStates(blend));
+    screen.draw(look(), sf::RenderStates(blend()));
 }

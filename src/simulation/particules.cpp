@@ -2,8 +2,6 @@
 
 #include "geometry/angles.h"
 #include "geometry/gameRandom.h"
-#include "platform/gameWindow.h"
-#include "platform/ressource.h"
 
 #include <cmath>
 
@@ -184,29 +182,35 @@ bool particuleLaserOnHeroStep(particule& p)
     return p.age > 60;
 }
 
-bool fireParticuleStep(particule& p)
+// A fire's one random draw of the frame turns it clockwise by 1 to 3 degrees.
+void fireTurn(particule& p)
+{
+    turnBy(p, float(gameRandom() % 3 + 1));
+}
+
+// The rest of a fire's frame draws nothing: it flies, fades and slows.
+void fireFlight(particule& p)
 {
     move(p);
-    turnBy(p, float(gameRandom() % 3 + 1));
     p.intensity = float(p.intensity * 0.9);
     int i = truncated(p.intensity);
     p.tint = tint(255, i, int(p.intensity * 0.5), i);
-    p.age += 1;
     float t = p.vx + p.vy / 200;
     p.vx = float(0.3 * t);
     p.vy = float(p.vy - t / 200 - 0.1);
+}
+
+// A fire burns 91 frames.
+bool fireAged(particule& p)
+{
+    p.age += 1;
     return p.age > 90;
 }
 
-particule make(particule::stepFunctionType behaviour, const picture& image, float originX, float originY,
-               float scale, sf::BlendMode blend, float x, float y)
+particule make(particleKind kind, float x, float y)
 {
-    particule p(behaviour);
-    setImage(p.sprite, image);
-    p.sprite.setOrigin(originX, originY);
-    p.sprite.setScale(scale, scale);
+    particule p(kind);
     p.place = sf::Vector2f(x, y);
-    p.blend = blend;
     p.x = x;
     p.y = y;
     return p;
@@ -232,7 +236,7 @@ void backAlongBeam(particule& p, int ex, int ey, int sx, int sy, double length, 
 
 particule accParticule(int x, int y, float speed, int life)
 {
-    particule p = make(accParticuleStep, img_particule_p, 16.f, 4.f, 1.f, sf::BlendAdd, float(x), float(y));
+    particule p = make(particleKind::accelerator, float(x), float(y));
     p.tint = sf::Color(255, 255, 255, 50);
     p.vx = speed;
     p.vy = 0.f;
@@ -242,8 +246,7 @@ particule accParticule(int x, int y, float speed, int life)
 
 particule particuleWind(int x, int y)
 {
-    particule p = make(particuleWindStep, img_particule_line, 0.f, 0.f, 1.f, sf::BlendAlpha, float(x), float(y));
-    p.sprite.setScale(0.3f, 5.f);
+    particule p = make(particleKind::wind, float(x), float(y));
     setTurn(p, randomOffset(11, -5));
     p.intensity = 120.f;
     p.vx = float(randomThird());
@@ -253,8 +256,7 @@ particule particuleWind(int x, int y)
 
 particule arbreBossParticule(int x, int y, sf::Color colour)
 {
-    particule p =
-        make(arbreBossParticuleStep, img_particule_pixel, 1.f, 1.f, 1.f, sf::BlendAlpha, float(x), float(y));
+    particule p = make(particleKind::treeBurst, float(x), float(y));
     p.tint = colour;
     p.intensity = 255.f;
     return p;
@@ -262,7 +264,7 @@ particule arbreBossParticule(int x, int y, sf::Color colour)
 
 particule particuleDead(int x, int y)
 {
-    particule p = make(particuleDeadStep, img_hero_left, 0.f, 0.f, 1.f, sf::BlendAlpha, float(x), float(y));
+    particule p = make(particleKind::deadHero, float(x), float(y));
     p.vy = -4.f;
     p.intensity = 255.f;
     return p;
@@ -270,8 +272,7 @@ particule particuleDead(int x, int y)
 
 particule particuleArrow(int x, int y)
 {
-    particule p =
-        make(particuleArrowStep, img_particule_arrow, 3.f, 3.f, 1.f, sf::BlendAlpha, float(x), float(y));
+    particule p = make(particleKind::arrowPuff, float(x), float(y));
     p.intensity = 100.f;
     p.vx = float(randomThird());
     p.vy = float(randomThird());
@@ -280,8 +281,7 @@ particule particuleArrow(int x, int y)
 
 particule particuleCreeperExplosion(int x, int y)
 {
-    particule p = make(particuleCreeperExplosionStep, img_particule_explosion, 16.f, 16.f, 2.f, sf::BlendAdd,
-                       float(x), float(double(y) + 5));
+    particule p = make(particleKind::creeperDebris, float(x), float(double(y) + 5));
     p.vx = randomOffset(10, -5);
     p.vy = randomOffset(10, -5);
     p.intensity = 200.f;
@@ -291,8 +291,7 @@ particule particuleCreeperExplosion(int x, int y)
 
 particule particuleCloneur(int x, int y)
 {
-    particule p = make(particuleCloneurStep, img_particule_etincelles, 3.f, 3.f, 2.f, sf::BlendAdd, float(x),
-                       float(double(y) - 9));
+    particule p = make(particleKind::clonerSpark, float(x), float(double(y) - 9));
     p.vy = -2.f;
     p.intensity = 200.f;
     p.step();
@@ -301,8 +300,7 @@ particule particuleCloneur(int x, int y)
 
 particule particuleLaserOnGlass(int ex, int ey, int sx, int sy)
 {
-    particule p = make(particuleLaserOnGlassStep, img_particule_etincelles, 3.f, 3.f, 2.f, sf::BlendAdd,
-                       float(ex), float(ey));
+    particule p = make(particleKind::glassSpark, float(ex), float(ey));
     backAlongBeam(p, ex, ey, sx, sy, 3, 3);
     p.intensity = 200.f;
     p.step();
@@ -311,8 +309,7 @@ particule particuleLaserOnGlass(int ex, int ey, int sx, int sy)
 
 particule particuleLaserOnHero(int ex, int ey, int sx, int sy)
 {
-    particule p = make(particuleLaserOnHeroStep, img_particule_etincelles, 3.f, 3.f, 1.f, sf::BlendAdd,
-                       float(ex), float(ey));
+    particule p = make(particleKind::heroSpark, float(ex), float(ey));
     backAlongBeam(p, ex, ey, sx, sy, 5, 4);
     p.intensity = 255.f;
     return p;
@@ -320,9 +317,61 @@ particule particuleLaserOnHero(int ex, int ey, int sx, int sy)
 
 particule fireParticule(int x, int y)
 {
-    particule p = make(fireParticuleStep, img_particule_fire, 8.f, 8.f, 2.f, sf::BlendAdd, float(x), float(y));
+    particule p = make(particleKind::fire, float(x), float(y));
     p.vx = randomOffset(6, -2);
     p.vy = randomOffset(6, -2);
     p.intensity = 255.f;
     return p;
+}
+
+bool particule::step()
+{
+    switch (kind) {
+    case particleKind::accelerator:
+        return accParticuleStep(*this);
+    case particleKind::wind:
+        return particuleWindStep(*this);
+    case particleKind::treeBurst:
+        return arbreBossParticuleStep(*this);
+    case particleKind::deadHero:
+        return particuleDeadStep(*this);
+    case particleKind::arrowPuff:
+        return particuleArrowStep(*this);
+    case particleKind::creeperDebris:
+        return particuleCreeperExplosionStep(*this);
+    case particleKind::clonerSpark:
+        return particuleCloneurStep(*this);
+    case particleKind::glassSpark:
+        return particuleLaserOnGlassStep(*this);
+    case particleKind::heroSpark:
+        return particuleLaserOnHeroStep(*this);
+    case particleKind::fire:
+        settle();
+        fireFlight(*this);
+        ++shownAge;
+        fireTurn(*this);
+        return fireAged(*this);
+    }
+    return true;
+}
+
+bool particule::stepUnseen()
+{
+    if (kind != particleKind::fire)
+        return step();
+    fireTurn(*this);
+    return fireAged(*this);
+}
+
+void particule::settle()
+{
+    if (kind != particleKind::fire)
+        return;
+    for (; shownAge < age; ++shownAge)
+        fireFlight(*this);
+}
+
+void stepParticules(particleStore& particles)
+{
+    particles.removeIf([](particule& p) { return p.stepUnseen(); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The particle spawners; their behaviours live beside them.
 
-#include "content/particule.h"
+#include "content/particleStore.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -17,3 +17,7 @@ particule particuleCloneur(int x, int y);
 particule particuleLaserOnGlass(int ex, int ey, int sx, int sy);
 particule particuleLaserOnHero(int ex, int ey, int sx, int sy);
 particule fireParticule(int x, int y);
+
+// One frame of the level's particles, newest first; finished ones are
+// dropped. Fires' flights are left for when they are drawn (see particule).
+void stepParticules(particleStore& particles);

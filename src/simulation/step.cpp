@@ -2,6 +2,7 @@
 
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
+#include "simulation/particules.h"
 #include "simulation/phases.h"
 
 namespace {
@@ -115,8 +116,7 @@ void level::step()
     stepArrowLauncherDetectors(*this);
     stepArrows(*this);
 
-    for (auto it = particules.begin(); it != particules.end();)
-        it = it->step() ? particules.erase(it) : std::next(it);
+    stepParticules(particules);
 
     for (pincette& p : pincettes)
         p.step();

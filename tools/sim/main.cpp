@@ -118,7 +118,7 @@ std::string fromHere(const std::string& file)
 struct drawnState {
     std::vector<laserTurret> turrets;
     std::vector<glass> glasses;
-    std::list<particule> particules;
+    particleStore particules;
     std::list<special> specials;
     std::vector<hero> heroes;
 
