@@ -36,4 +36,21 @@ TEST(GameRandom, UnseededStartsAsSeedOne)
         ASSERT_EQ(zero.next(), one.next()) << "seed 0 counts as 1, draw " << i;
 }
 
+// The words are made in batches: a copy taken anywhere, at a batch's edge
+// too, draws on exactly as the original does.
+TEST(GameRandom, ACopyDrawsOnAsTheOriginal)
+{
+    gameRandomState original;
+    original.seed(99);
+    for (int taken = 0; taken < 700; ++taken) {
+        gameRandomState again = original;
+        std::srand(99);
+        for (int i = 0; i < taken; ++i)
+            std::rand();
+        for (int i = 0; i < 300; ++i)
+            ASSERT_EQ(again.next(), std::rand()) << "copied after " << taken << ", draw " << i;
+        original.next();
+    }
+}
+
 } // namespace

@@ -1,7 +1,11 @@
 #pragma once
 // The level's particles, newest first, kept in one block of records: the
 // boss tree makes and finishes thousands of them, so none is a separate
-// allocation, and finished ones are dropped in the same pass that steps them.
+// allocation. A particle that finishes leaves its slot behind, skipped from
+// then on; the oldest die first (fires all burn as long), so their slots are
+// given up at once, and the block is packed again only once the slots left
+// in the middle (short trails among long fires) grow to a quarter of the
+// live ones.
 
 #include "content/particule.h"
 
@@ -10,24 +14,73 @@
 #include <vector>
 
 class particleStore {
+    // The mark of a finished particle's slot; no particle is of this kind.
+    static constexpr particleKind gone = particleKind(255);
+
+    // Newest first, over the live particles only.
+    template <class Record>
+    class liveIterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = particule;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Record*;
+        using reference = Record&;
+
+        liveIterator() = default;
+        liveIterator(Record* items, std::ptrdiff_t at, std::ptrdiff_t stop) : m_items(items), m_at(at), m_stop(stop)
+        {
+            skipGone();
+        }
+        Record& operator*() const { return m_items[m_at]; }
+        Record* operator->() const { return m_items + m_at; }
+        liveIterator& operator++()
+        {
+            --m_at;
+            skipGone();
+            return *this;
+        }
+        liveIterator operator++(int)
+        {
+            liveIterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const liveIterator& other) const { return m_at == other.m_at; }
+        bool operator!=(const liveIterator& other) const { return m_at != other.m_at; }
+
+    private:
+        void skipGone()
+        {
+            while (m_at > m_stop && m_items[m_at].kind == gone)
+                --m_at;
+        }
+        Record* m_items = nullptr;
+        std::ptrdiff_t m_at = 0, m_stop = 0; // m_stop: just past the oldest
+    };
+
 public:
-    using iterator = std::vector<particule>::reverse_iterator;
-    using const_iterator = std::vector<particule>::const_reverse_iterator;
+    using iterator = liveIterator<particule>;
+    using const_iterator = liveIterator<const particule>;
 
-    iterator begin() { return m_items.rbegin(); }
-    iterator end() { return iterator(m_items.begin() + std::ptrdiff_t(m_first)); }
-    const_iterator begin() const { return m_items.rbegin(); }
-    const_iterator end() const { return const_iterator(m_items.begin() + std::ptrdiff_t(m_first)); }
-    std::size_t size() const { return m_items.size() - m_first; }
-    bool empty() const { return size() == 0; }
-    particule& front() { return m_items.back(); }
-    const particule& front() const { return m_items.back(); }
+    iterator begin() { return iterator(m_items.data(), last(), stop()); }
+    iterator end() { return iterator(m_items.data(), stop(), stop()); }
+    const_iterator begin() const { return const_iterator(m_items.data(), last(), stop()); }
+    const_iterator end() const { return const_iterator(m_items.data(), stop(), stop()); }
+    std::size_t size() const { return m_live; }
+    bool empty() const { return m_live == 0; }
+    particule& front() { return *begin(); }
+    const particule& front() const { return *begin(); }
 
-    void push_front(const particule& p) { m_items.push_back(p); }
+    void push_front(const particule& p)
+    {
+        m_items.push_back(p);
+        ++m_live;
+    }
     void clear()
     {
         m_items.clear();
-        m_first = 0;
+        m_first = m_live = m_gone = 0;
     }
 
     // Visits every particle, newest first, and drops those for which
@@ -35,23 +88,49 @@ public:
     template <class Finished>
     void removeIf(Finished finished)
     {
-        std::size_t kept = m_items.size();
-        for (std::size_t i = m_items.size(); i-- > m_first;) {
-            if (finished(m_items[i]))
+        std::size_t dropped = 0;
+        particule* items = m_items.data();
+        const std::size_t first = m_first;
+        for (std::size_t i = m_items.size(); i-- > first;) {
+            particule& p = items[i];
+            if (p.kind == gone || !finished(p))
                 continue;
-            if (--kept != i)
-                m_items[kept] = m_items[i];
+            p.kind = gone;
+            ++dropped;
         }
-        m_first = kept;
-        // The oldest die first: their room at the start is given back once
-        // it outgrows the live ones.
-        if (m_first > 0 && m_first >= size()) {
-            m_items.erase(m_items.begin(), m_items.begin() + std::ptrdiff_t(m_first));
-            m_first = 0;
+        m_live -= dropped;
+        m_gone += dropped;
+        while (m_first < m_items.size() && m_items[m_first].kind == gone) {
+            ++m_first;
+            --m_gone;
         }
+        while (m_items.size() > m_first && m_items.back().kind == gone) {
+            m_items.pop_back();
+            --m_gone;
+        }
+        if (m_gone * 4 > m_live)
+            pack();
+        else if (m_first > 0 && m_first >= m_items.size() - m_first)
+            pack();
     }
 
 private:
-    std::vector<particule> m_items; // oldest first, from m_first on
-    std::size_t m_first = 0;
+    std::ptrdiff_t last() const { return std::ptrdiff_t(m_items.size()) - 1; }
+    std::ptrdiff_t stop() const { return std::ptrdiff_t(m_first) - 1; }
+
+    // Moves the live particles, in their order, to the start of the block.
+    void pack()
+    {
+        std::size_t kept = 0;
+        for (std::size_t i = m_first; i < m_items.size(); ++i)
+            if (m_items[i].kind != gone)
+                m_items[kept++] = m_items[i];
+        m_items.resize(kept, particule(gone));
+        m_first = m_gone = 0;
+    }
+
+    std::vector<particule> m_items; // oldest first, from m_first on; finished ones marked gone
+    std::size_t m_first = 0;        // slots before it are given up
+    std::size_t m_live = 0;
+    std::size_t m_gone = 0;         // marked slots from m_first on
 };

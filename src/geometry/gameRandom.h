@@ -17,19 +17,21 @@ public:
     // A number in 0 .. 2^31 - 1.
     int next()
     {
-        std::uint32_t value = std::uint32_t(m_words[m_front]) + std::uint32_t(m_words[m_rear]);
-        m_words[m_front] = std::int32_t(value);
-        if (++m_front == words)
-            m_front = 0;
-        if (++m_rear == words)
-            m_rear = 0;
-        return int(value >> 1);
+        if (m_next == size)
+            refill();
+        return int(std::uint32_t(m_words[m_next++]) >> 1);
     }
 
 private:
-    static constexpr int words = 31;
-    std::int32_t m_words[words];
-    int m_front = 3, m_rear = 0;
+    // Each word is the sum of the words 31 and 3 places before it; they are
+    // made a batch at a time, in a row, and handed out one by one.
+    static constexpr int lag = 31;
+    static constexpr int batch = 128;
+    static constexpr int size = lag + batch;
+    void refill();
+
+    std::int32_t m_words[size]; // the words made, oldest first
+    int m_next = size;          // the next one to hand out
 };
 
 extern gameRandomState gameRandomNumbers;

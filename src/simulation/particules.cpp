@@ -183,9 +183,14 @@ bool particuleLaserOnHeroStep(particule& p)
 }
 
 // A fire's one random draw of the frame turns it clockwise by 1 to 3 degrees.
+// Its turn starts at 0 and stays a whole number of degrees in 0 .. 360, so
+// turnBy's reduction comes down to adding a turn to a negative rest.
 void fireTurn(particule& p)
 {
-    turnBy(p, float(gameRandom() % 3 + 1));
+    float rest = p.turn - float(unsigned(gameRandom()) % 3u + 1u);
+    if (rest < 0)
+        rest += 360.f;
+    p.turn = rest;
 }
 
 // The rest of a fire's frame draws nothing: it flies, fades and slows.
@@ -373,5 +378,11 @@ void particule::settle()
 
 void stepParticules(particleStore& particles)
 {
-    particles.removeIf([](particule& p) { return p.stepUnseen(); });
+    // Fires are most of the boss tree's particles: their frame is inline.
+    particles.removeIf([](particule& p) {
+        if (p.kind != particleKind::fire)
+            return p.step();
+        fireTurn(p);
+        return fireAged(p);
+    });
 }
