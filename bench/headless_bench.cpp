@@ -14,6 +14,7 @@
 #include "content/niveau.h"
 #include "frontend/sauvegarde.h"
 #include "geometry/gameRandom.h"
+#include "platform/effectVoice.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
 #include "shell/inputScript.h"
@@ -88,6 +89,9 @@ int main(int argc, char** argv)
             only.insert(a);
     }
     screen.useHeadless();
+    // As in pellomir-sim: nobody listens, so no voice plays (the levels still
+    // start every sound they start).
+    setSoundsHeard(false);
     initRessource();
     loadLanguage(sauvegarde("sav/language").getLevel("language"));
     openGameWindow(sf::Style::Titlebar | sf::Style::Close);
