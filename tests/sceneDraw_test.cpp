@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -121,6 +122,41 @@ TEST_F(SceneDrawTest, OneHeartPerLifePoint)
         std::size_t before = screen.drawCalls();
         scene->draw();
         EXPECT_EQ(screen.drawCalls() - before, std::size_t(1 + (life > 0 ? life : 0))) << "life " << life;
+    }
+}
+
+TEST_F(SceneDrawTest, SpikesStandWhereTheirBaseAngleAndExtensionPutThem)
+{
+    // The drawing keeps each spike's place until its base, angle or
+    // extension changes; every frame it must stand where the sine and cosine
+    // of its angle put it.
+    auto scene = load("v 0 0 2000 2000\npic 400 480 90 1 0\npic 500 480 0 1 0\npic 600 480 37 1 0\n"
+                      "pic 700 480 -45 1 0\npic 800 480 1000 1 0\n");
+    ASSERT_EQ(scene->pics.size(), 5u);
+    const double degree = 3.14159265358979323846 / 180;
+    auto expectPlaced = [&](int frame) {
+        for (const pic& p : scene->pics) {
+            double a = double(p.angle) * degree;
+            sf::Vector2f place(float(p.x + p.extension * std::cos(a)), float(p.y - p.extension * std::sin(a)));
+            EXPECT_EQ(p.sprite.getPosition(), place) << "frame " << frame << ", angle " << p.angle;
+        }
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        for (std::size_t i = 0; i < scene->pics.size(); ++i) {
+            pic& p = scene->pics[i];
+            // Out and in by steps, held still now and then; bases and angles
+            // change once in a while.
+            if ((frame + int(i)) % 4 != 0)
+                p.extension = (frame * int(i + 1)) % 33;
+            if (frame % 17 == int(i))
+                p.x += 3;
+            if (frame % 23 == int(i))
+                p.y -= 5;
+            if (frame % 13 == int(i))
+                p.angle += 29;
+        }
+        scene->draw();
+        expectPlaced(frame);
     }
 }
 

@@ -31,6 +31,14 @@ public:
     };
     bool flanksKnown = false;
     flanksFor flanks{};
+    // Where the sprite stands for this base, angle and extension (a sine and
+    // a cosine in double otherwise); set by the drawing.
+    struct placedFor {
+        int x, y, angle, extension;
+        sf::Vector2f position;
+    };
+    bool placeKnown = false;
+    placedFor placed{};
 
     pic(int x_, int y_, int angle_, int threshold_, int mode_, std::vector<int> detectorIds_);
 };

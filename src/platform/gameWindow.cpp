@@ -286,23 +286,6 @@ void gameWindow::clear(const sf::Color& color)
     m_window->clear(color);
 }
 
-void gameWindow::count(const sf::Texture* texture, const sf::BlendMode& blend, bool known)
-{
-    ++m_frame.requests;
-    // Field by field, inline: every draw of a headless run comes through here.
-    bool sameBlend = blend.colorSrcFactor == m_runBlend.colorSrcFactor &&
-                     blend.colorDstFactor == m_runBlend.colorDstFactor &&
-                     blend.colorEquation == m_runBlend.colorEquation &&
-                     blend.alphaSrcFactor == m_runBlend.alphaSrcFactor &&
-                     blend.alphaDstFactor == m_runBlend.alphaDstFactor &&
-                     blend.alphaEquation == m_runBlend.alphaEquation;
-    if (!known || !m_runOpen || texture != m_runTexture || !sameBlend)
-        ++m_frame.runs;
-    m_runOpen = known;
-    m_runTexture = texture;
-    m_runBlend = blend;
-}
-
 void gameWindow::draw(const sf::Drawable& drawable, const sf::RenderStates& states)
 {
     count(states.texture, states.blendMode, false);

@@ -160,6 +160,13 @@ public:
     // Draws reach pixels: a real window that is not skipping them. Otherwise a
     // draw is only counted, and what is drawn need not be built.
     bool drawsPixels() const { return m_window && !m_skip; }
+    // Without pixels: counts a draw exactly as draw() would count it, for a
+    // caller that then need not build what it would have drawn. Vertices and
+    // sprites are `known` (their picture is), other drawables are not.
+    void countOnly(const sf::Texture* texture, const sf::BlendMode& blend, bool known)
+    {
+        count(texture, blend, known);
+    }
     // Draws what has been gathered so far.
     void flush();
 
@@ -179,7 +186,21 @@ private:
     // Counts a draw asked for with this picture and blend (texture null for
     // untextured shapes); `known` is false for drawables whose picture is not
     // known here, which always start a run of their own.
-    void count(const sf::Texture* texture, const sf::BlendMode& blend, bool known);
+    void count(const sf::Texture* texture, const sf::BlendMode& blend, bool known)
+    {
+        ++m_frame.requests;
+        // Field by field, inline: every draw of a headless run comes through
+        // here. A draw that continues the run leaves the run's state as it is.
+        if (known && m_runOpen && texture == m_runTexture && blend.colorSrcFactor == m_runBlend.colorSrcFactor &&
+            blend.colorDstFactor == m_runBlend.colorDstFactor && blend.colorEquation == m_runBlend.colorEquation &&
+            blend.alphaSrcFactor == m_runBlend.alphaSrcFactor && blend.alphaDstFactor == m_runBlend.alphaDstFactor &&
+            blend.alphaEquation == m_runBlend.alphaEquation)
+            return;
+        ++m_frame.runs;
+        m_runOpen = known;
+        m_runTexture = texture;
+        m_runBlend = blend;
+    }
 
     bool m_headless = false;
     bool m_plain = false;

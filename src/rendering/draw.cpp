@@ -101,12 +101,32 @@ void drawBackground(level& scene)
         tileBackground(scene.background, 24, scene.cameraX, scene.cameraY, batch, hidden);
 }
 
+// Sceneries, in order. Without pixels they are only counted, as the window
+// counts a sprite drawn with the default states.
+void drawDecors(std::vector<decor>& decors)
+{
+    if (!screen.drawsPixels()) {
+        for (const decor& d : decors)
+            screen.countOnly(d.sprite.getTexture(), sf::BlendAlpha, true);
+        return;
+    }
+    for (decor& d : decors)
+        d.draw();
+}
+
 // Spikes: a spike slides out of its base along its direction.
 void drawSpike(pic& spike)
 {
-    double a = double(spike.angle) * degree;
-    spike.sprite.setPosition(float(spike.x + spike.extension * std::cos(a)),
-                             float(spike.y - spike.extension * std::sin(a)));
+    pic::placedFor& known = spike.placed;
+    if (!spike.placeKnown || known.x != spike.x || known.y != spike.y || known.angle != spike.angle ||
+        known.extension != spike.extension) {
+        double a = double(spike.angle) * degree;
+        known = {spike.x, spike.y, spike.angle, spike.extension,
+                 sf::Vector2f(float(spike.x + spike.extension * std::cos(a)),
+                              float(spike.y - spike.extension * std::sin(a)))};
+        spike.placeKnown = true;
+    }
+    spike.sprite.setPosition(known.position);
     screen.draw(spike.sprite);
 }
 
@@ -194,8 +214,7 @@ void level::draw()
 void level::drawScene()
 {
     drawBackground(*this);
-    for (decor& d : decorsBack)
-        d.draw();
+    drawDecors(decorsBack);
     for (special& event : specials)
         if (event.type == chargingZoneEvent)
             drawSpecialScenery(event);
@@ -264,6 +283,5 @@ void level::drawScene()
     drawElectricities(*this);
     for (pincette& p : pincettes)
         p.draw();
-    for (decor& d : decorsFront)
-        d.draw();
+    drawDecors(decorsFront);
 }

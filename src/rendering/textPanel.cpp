@@ -67,8 +67,19 @@ void textpopup::draw(gameWindow& window, const frozenFrame& backdrop)
 
 namespace {
 
+// Without pixels the shapes are only counted, as the window counts a shape.
+bool countedOnly(gameWindow& window)
+{
+    if (window.drawsPixels())
+        return false;
+    window.countOnly(nullptr, sf::BlendAlpha, false);
+    return true;
+}
+
 void fillRect(gameWindow& window, int x1, int y1, int x2, int y2, const sf::Color& colour)
 {
+    if (countedOnly(window))
+        return;
     sf::RectangleShape shape(sf::Vector2f(float(x2 - x1), float(y2 - y1)));
     shape.setPosition(float(x1), float(y1));
     shape.setFillColor(colour);
@@ -77,6 +88,8 @@ void fillRect(gameWindow& window, int x1, int y1, int x2, int y2, const sf::Colo
 
 void fillDisc(gameWindow& window, int x, int y, float radius, const sf::Color& colour)
 {
+    if (countedOnly(window))
+        return;
     sf::CircleShape shape(radius);
     shape.setOrigin(radius, radius);
     shape.setPosition(float(x), float(y));
