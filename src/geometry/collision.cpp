@@ -1,5 +1,62 @@
 #include "geometry/collision.h"
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Within this range of coordinates, for a box at least a pixel wide and high
+// and a segment that is either flat along an axis or at least this extent
+// along it, the float arithmetic of the edge tests below is known to refuse
+// every box lying outside the segment's bounds grown by two pixels.
+const float nearRange = 1048576.f;
+const float minExtent = 1.f / 1024.f;
+
+// The segment misses the box, known without the edge tests. Why that is
+// exact, for a box and segment P1P2 (extents W and H) as above and a box
+// wholly to the left of the grown bounds (the other three sides alike):
+// - P1 is not in the box;
+// - an upright edge at X: the side of P1 and P2 is the sign of
+//   (P.x - X) * (edge height) less an exact zero, exactly, and both ends lie
+//   right of X: the same side, refused;
+// - a flat edge at height Y: the side of P is the sign of
+//   (edge width) * (P.y - Y), exactly, so Y must lie within the segment's
+//   heights. If H is 0 it is then the segment's height and the edge meets
+//   the segment wherever it lies (an end on the other's line counts): such
+//   boxes are left to the edge tests. Otherwise the segment's line crosses
+//   height Y within the segment's widths, both corners of the edge lie more
+//   than two pixels left of it, so their sides are at least 2H from zero,
+//   while the rounding of the side test stays below 3e-7 H (2W + distance):
+//   the same exact side, refused.
+bool clearlyApart(const rectangle& r, const line& l)
+{
+    float xa = std::min(l.x1, l.x2), xb = std::max(l.x1, l.x2);
+    float ya = std::min(l.y1, l.y2), yb = std::max(l.y1, l.y2);
+    float bx1 = std::min(r.x1, r.x2), bx2 = std::max(r.x1, r.x2);
+    float by1 = std::min(r.y1, r.y2), by2 = std::max(r.y1, r.y2);
+    float w = xb - xa, h = yb - ya;
+    float margin = 2.f + 1e-6f * std::max(w, h);
+    if (!(bx2 < xa - margin || bx1 > xb + margin || by2 < ya - margin || by1 > yb + margin))
+        return false;
+    // A bound that is not a number fails these too.
+    if (!(std::fabs(l.x1) <= nearRange && std::fabs(l.x2) <= nearRange && std::fabs(l.y1) <= nearRange &&
+          std::fabs(l.y2) <= nearRange && std::fabs(r.x1) <= nearRange && std::fabs(r.x2) <= nearRange &&
+          std::fabs(r.y1) <= nearRange && std::fabs(r.y2) <= nearRange))
+        return false;
+    if (!(bx2 - bx1 >= 1.f) || !(by2 - by1 >= 1.f))
+        return false;
+    if ((w > 0.f && w < minExtent) || (h > 0.f && h < minExtent))
+        return false;
+    // A segment flat along an axis meets the edges on its line however far.
+    if (h == 0.f && (by1 == ya || by2 == ya))
+        return false;
+    if (w == 0.f && (bx1 == xa || bx2 == xa))
+        return false;
+    return true;
+}
+
+} // namespace
+
 bool isBetween(float v, float a, float b)
 {
     return a <= b ? (a <= v && v <= b) : (b <= v && v <= a);
@@ -35,6 +92,8 @@ bool isCollision(const line& l, const line& m)
 
 bool isCollision(const rectangle& r, const line& l)
 {
+    if (clearlyApart(r, l))
+        return false;
     if (isCollision(r, point(l.x1, l.y1)))
         return true;
     return isCollision(l, line(r.x1, r.y1, r.x2, r.y1))      // top
