@@ -3,9 +3,17 @@
 #include "content/niveau.h"
 #include "platform/gameWindow.h"
 #include "rendering/sceneDraw.h"
+#include "simulation/boltTurn.h"
 #include "support_headless.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -102,6 +110,58 @@ TEST_F(ArcTest, BoltWalkEndsEvenForPostsFarApart)
     std::size_t calls = screen.drawCalls() - before;
     EXPECT_GT(calls, 0u);
     EXPECT_LT(calls, 2u * 200u);
+}
+
+TEST_F(ArcTest, KeptBoltTurnsAreTheTurnsWorkedOutAfresh)
+{
+    // Whole differences as the walk makes them, near and far, signed zeros,
+    // the odd values a hostile level could lead to, and random numbers in
+    // and out of 0..9; more keys than the kept turns have room for, asked
+    // again and again in a shuffled order so that slots are taken over.
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    std::vector<float> values = {0.f, -0.f, 1.f, -1.f, 5.f, -9.f, 4e9f, -4e9f, 1e-30f, nan, inf, -inf};
+    for (int v = -40; v <= 40; ++v)
+        values.push_back(float(v * 7));
+    struct key {
+        float dy, dx;
+        int k;
+    };
+    std::vector<key> keys;
+    for (float dy : values)
+        for (float dx : values)
+            for (int k : {0, 3, 9, -1, 10})
+                keys.push_back({dy, dx, k});
+    ASSERT_GT(keys.size(), 4u * 4096u);
+    std::mt19937 random(10);
+    auto same = [](boltTurn a, boltTurn b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    // The key an empty slot would hold, before anything took its slot.
+    EXPECT_TRUE(same(boltTurnFor(0.f, 0.f, 0), boltTurnWorkedOut(0.f, 0.f, 0)));
+    for (int round = 0; round < 3; ++round) {
+        std::shuffle(keys.begin(), keys.end(), random);
+        for (const key& c : keys) {
+            boltTurn fresh = boltTurnWorkedOut(c.dy, c.dx, c.k);
+            ASSERT_TRUE(same(boltTurnFor(c.dy, c.dx, c.k), fresh)) << c.dy << ", " << c.dx << ", " << c.k;
+            ASSERT_TRUE(same(boltTurnFor(c.dy, c.dx, c.k), fresh)) << "asked again: " << c.dy << ", " << c.dx;
+        }
+    }
+    // Keys that differ in one number only, more of them than there are
+    // slots: some share a slot, and none may answer for another.
+    std::uniform_int_distribution<int> anyNumber(-1000000, 1000000);
+    for (int base = 0; base < 6; ++base) {
+        float dy = float(base * 13 - 260), dx = float(260 - base * 11);
+        for (int n = 0; n < 6000; ++n) {
+            int v = anyNumber(random);
+            for (key c : {key{dy, dx, v}, key{dy, float(v), base}, key{float(v), dx, base}})
+                ASSERT_TRUE(same(boltTurnFor(c.dy, c.dx, c.k), boltTurnWorkedOut(c.dy, c.dx, c.k)))
+                    << c.dy << ", " << c.dx << ", " << c.k;
+        }
+    }
+    // A fresh turn is the walk's own arithmetic: the arc tangent, turned.
+    float theta = std::atan2(-96.f, 0.f), phi = theta + 0.2f * float(7 - 20);
+    boltTurn up = boltTurnWorkedOut(-96.f, 0.f, 7);
+    EXPECT_EQ(up.cosine, std::cos(phi));
+    EXPECT_EQ(up.sine, std::sin(phi));
+    EXPECT_FALSE(same(boltTurnFor(0.f, -1.f, 2), boltTurnFor(-0.f, -1.f, 2))) << "the signed zeros point apart";
 }
 
 } // namespace

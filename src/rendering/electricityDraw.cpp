@@ -8,6 +8,7 @@
 #include "platform/ressource.h"
 #include "rendering/sceneDraw.h"
 #include "rendering/shapeDraw.h"
+#include "simulation/boltTurn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,20 +74,16 @@ void level::draw_electricity(int x1, int y1, int x2, int y2)
     std::vector<sf::Vertex> glow, core;
     bool pixels = screen.drawsPixels();
     for (int n = 0; std::fabs(px - tx) + std::fabs(py - ty) > 5 && n < maxBoltSteps; ++n) {
-        float theta = std::atan2(float(ty - py), float(tx - px));
-        int k = gameRandom() % 10;
-        float phi = theta + 0.2f * float(k - 20);
-        double qx = truncToInt(float(px) - 9.f * std::cos(phi));
-        double qy = truncToInt(float(py) - 9.f * std::sin(phi));
+        boltTurn turn = boltTurnFor(float(ty - py), float(tx - px), gameRandom() % 10);
+        double qx = truncToInt(float(px) - 9.f * turn.cosine);
+        double qy = truncToInt(float(py) - 9.f * turn.sine);
         if (nearView(view, px, py, qx, qy)) {
             if (!pixels) {
                 // Only the draws count: the glow's bands and the core share
                 // these ends, and each list is drawn when they have a length.
                 if (lineHasLength(float(px), float(py), float(qx), float(qy))) {
-                    glow.emplace_back();
-                    drawTriangles(glow, sf::BlendAdd);
-                    core.emplace_back();
-                    drawTriangles(core, sf::BlendAlpha);
+                    screen.countOnly(nullptr, sf::BlendAdd, true);
+                    screen.countOnly(nullptr, sf::BlendAlpha, true);
                 }
             } else {
                 for (int j = 3; j <= 9; j += 2)
