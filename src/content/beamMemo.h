@@ -15,6 +15,7 @@ struct beamMemo {
     int x = 0, y = 0, angle = 0;
     line tried[steps];    // the segment each step tried
     bool met[steps] = {}; // it met something, so the beam stayed where it was
+    bool wallMet[steps] = {}; // what it met was a wall, an invisible block or a mirror
     sf::Vector2i end;
     // What the segments were tested against when traced: the walls' grid as
     // built then, the other bodies' boxes list after list, and the mirrors.

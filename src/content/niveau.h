@@ -128,6 +128,10 @@ public:
     bool collisionWithAllBlock(const rectangle& r) const;
     bool collisionWithAllBlock(const point& p) const;
     bool collisionWithAllBlock(const line& s) const;
+    // The two halves of the segment's test, which it is the OR of: what never
+    // moves in play (walls, invisible blocks, mirrors) and the bodies.
+    bool wallOrMirrorMeets(const line& s) const;
+    bool bodyMeets(const line& s) const;
     // A body of the level moved: the bodies' grid files it again. Whatever
     // moves a body while the step runs says so at once.
     void moved(const hero& h);

@@ -62,9 +62,16 @@ struct beamCopies {
 
 namespace {
 
+bool sameLine(const line& a, const line& b)
+{
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+
 // Runs the beam's eleven steps (see traceBeam), noting each one's segment and
-// whether it met something.
-void walkBeam(const level& scene, int x, int y, int angle, beamMemo& steps)
+// whether it met something. With the walls and mirrors known to be the ones
+// the steps were last walked among, a step whose segment is the same as then
+// takes the walls' and mirrors' answer from then and asks only the bodies.
+void walkBeam(const level& scene, int x, int y, int angle, beamMemo& steps, bool sameWalls = false)
 {
     // The beam turns in single precision.
     static_assert(float(degreesToRadians) == 0.0174532925f);
@@ -75,8 +82,11 @@ void walkBeam(const level& scene, int x, int y, int angle, beamMemo& steps)
     for (int i = 0; i < beamMemo::steps; ++i, length /= 2) {
         int nx = truncToInt(float(ex) + length * c);
         int ny = truncToInt(float(ey) - length * s);
-        steps.tried[i] = line(float(ex), float(ey), float(nx), float(ny));
-        steps.met[i] = scene.collisionWithAllBlock(steps.tried[i]);
+        line tried{float(ex), float(ey), float(nx), float(ny)};
+        bool wall = sameWalls && sameLine(tried, steps.tried[i]) ? steps.wallMet[i] : scene.wallOrMirrorMeets(tried);
+        steps.tried[i] = tried;
+        steps.wallMet[i] = wall;
+        steps.met[i] = wall || scene.bodyMeets(tried);
         if (steps.met[i])
             continue;
         ex = nx;
@@ -88,10 +98,21 @@ void walkBeam(const level& scene, int x, int y, int angle, beamMemo& steps)
 // Four overlaid lines per step taken, added: a bright core with dim edges.
 void appendBeam(std::vector<sf::Vertex>& drawing, const beamMemo& steps)
 {
+    bool pixels = screen.drawsPixels();
     for (int i = 0; i < beamMemo::steps; ++i) {
         if (steps.met[i])
             continue;
         const line& s = steps.tried[i];
+        if (!pixels) {
+            // Only whether the beam is drawn counts: whether one line has a
+            // length (see appendLine).
+            if (lineHasLength(s.x1, s.y1, s.x2, s.y2)) {
+                if (drawing.empty())
+                    drawing.emplace_back();
+                return;
+            }
+            continue;
+        }
         for (int thickness = 1; thickness <= 4; ++thickness)
             appendLine(drawing, s.x1, s.y1, s.x2, s.y2, float(thickness), beamColour);
     }
@@ -122,11 +143,6 @@ bool meetsAStep(const beamMemo& steps, const rectangle& box)
     return false;
 }
 
-bool sameLine(const line& a, const line& b)
-{
-    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
-}
-
 void remember(const level& scene, beamMemo& memo)
 {
     memo.wallBuild = scene.staticBlocks.builds();
@@ -146,13 +162,21 @@ void remember(const level& scene, beamMemo& memo)
 // are the same as then, and a body whose box changed met none of the
 // segments before and meets none now, so every answer is the same. The boxes
 // of such bodies are brought up to date.
-bool stillHolds(const level& scene, beamMemo& memo)
+// The walls' grid and the mirrors are the ones the memo was traced among.
+bool sameWallsAndMirrors(const level& scene, const beamMemo& memo)
 {
     if (memo.wallBuild != scene.staticBlocks.builds() || memo.mirrors.size() != scene.staticMiroirs.size())
         return false;
     for (std::size_t i = 0; i < memo.mirrors.size(); ++i)
         if (!sameLine(memo.mirrors[i], scene.staticMiroirs[i].segment))
             return false;
+    return true;
+}
+
+bool stillHolds(const level& scene, beamMemo& memo)
+{
+    if (!sameWallsAndMirrors(scene, memo))
+        return false;
     std::size_t i = 0;
     bool holds = true;
     eachBodyBox(scene, [&](const rectangle& now) {
@@ -190,7 +214,7 @@ const beamMemo& tracedBeam(level& scene, int x, int y, int angle, beamMemo& fres
     for (beamMemo& memo : memos)
         if (memo.x == x && memo.y == y && memo.angle == angle) {
             if (!stillHolds(scene, memo)) {
-                walkBeam(scene, x, y, angle, memo);
+                walkBeam(scene, x, y, angle, memo, sameWallsAndMirrors(scene, memo));
                 remember(scene, memo);
             }
             memo.frame = scene.frameCount;

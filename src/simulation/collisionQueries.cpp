@@ -185,12 +185,22 @@ bool level::collisionWithAllBlock(const point& p) const
 
 bool level::collisionWithAllBlock(const line& s) const
 {
+    return wallOrMirrorMeets(s) || bodyMeets(s);
+}
+
+bool level::wallOrMirrorMeets(const line& s) const
+{
     bool wall = staticBlocks.active ? staticBlocks.anyMeets(s) : anyMeets(blocks, s) || anyMeets(invisibleBlocks, s);
-    if (wall || anyMeets(movingBlocks, s) ||
-        anyMeets(fallingBlocks, s) || anyMeets(movableBlocks, s) || anyMeets(glasses, s) || anyMeets(heroes, s))
+    if (wall)
         return true;
     for (const staticMiroir& m : staticMiroirs)
         if (isCollision(s, m.segment))
             return true;
     return false;
+}
+
+bool level::bodyMeets(const line& s) const
+{
+    return anyMeets(movingBlocks, s) || anyMeets(fallingBlocks, s) || anyMeets(movableBlocks, s) ||
+           anyMeets(glasses, s) || anyMeets(heroes, s);
 }
