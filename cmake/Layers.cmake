@@ -60,8 +60,11 @@ if(NOT PELLOMIR_HEADER_CHECK)
 endif()
 
 find_package(X11 REQUIRED)
+# OpenGL itself only to read the window's pixels back (frozen frames).
+set(OpenGL_GL_PREFERENCE GLVND)
+find_package(OpenGL REQUIRED)
 target_link_libraries(pellomir_platform PUBLIC sfml-graphics sfml-window sfml-audio sfml-system PkgConfig::FONTCONFIG
-                      X11::X11)
+                      X11::X11 OpenGL::GL)
 target_compile_definitions(pellomir_platform PUBLIC PELLOMIR_VERSION="${PROJECT_VERSION}")
 
 # The game, the tests, the benchmarks and the fuzz targets link the whole

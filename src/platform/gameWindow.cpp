@@ -5,12 +5,15 @@
 
 #include "platform/picture.h"
 
+#include <SFML/OpenGL.hpp>
+
 #include <time.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 gameWindow screen;
 
@@ -443,8 +446,21 @@ frozenFrame gameWindow::capture()
         flush();
         frame.m_texture = std::make_unique<sf::Texture>();
         sf::Vector2u size = m_window->getSize();
-        if (frame.m_texture->create(size.x, size.y)) {
-            frame.m_texture->update(*m_window);
+        // The pixels are read back and uploaded rather than copied from the
+        // window into the texture: a software renderer builds its copying
+        // code the first time in every window (some 50 ms, at the first text
+        // panel or pause), while the read costs a few milliseconds and gives
+        // the same texels.
+        std::vector<sf::Uint8> pixels(std::size_t(size.x) * size.y * 4);
+        if (!pixels.empty() && frame.m_texture->create(size.x, size.y) && m_window->setActive(true)) {
+            glReadPixels(0, 0, GLsizei(size.x), GLsizei(size.y), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            // The window's rows come bottom first.
+            const std::size_t row = std::size_t(size.x) * 4;
+            for (std::size_t top = 0, bottom = size.y - 1; top < bottom; ++top, --bottom)
+                std::swap_ranges(pixels.begin() + std::ptrdiff_t(top * row),
+                                 pixels.begin() + std::ptrdiff_t((top + 1) * row),
+                                 pixels.begin() + std::ptrdiff_t(bottom * row));
+            frame.m_texture->update(pixels.data());
             frame.m_area = letterbox(size, sf::Vector2u(m_mode.width, m_mode.height));
         }
     }
