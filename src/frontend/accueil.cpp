@@ -27,6 +27,7 @@ void accueil(const std::function<void()>& afterFirstFrame)
     int frames = 0;
     splashPhase phase = splashPhase::fadeIn;
     bool allRead = false, warm = false;
+    rendererWarmUp warmUp;
     sf::Clock clock;
     for (;;) {
         bool pressed = false;
@@ -35,16 +36,15 @@ void accueil(const std::function<void()>& afterFirstFrame)
         if (screen.closeRequested())
             return;
 
-        // Once the first frame is shown, the rest is read behind the splash,
-        // then the renderer is warmed up (the warm-up clears what it drew).
+        // Once the first frame is shown, the renderer is warmed up behind the
+        // splash (the warm-up clears what it drew), then the rest is read; a
+        // part of every frame each, so the fade runs on evenly.
         if (frames++ == 1 && afterFirstFrame)
             afterFirstFrame();
-        if (frames > 1 && !allRead) {
+        if (frames > 1 && !warm)
+            warm = warmUp.step(loadingShare);
+        else if (warm && !allRead)
             allRead = loadMoreRessource(loadingShare);
-        } else if (allRead && !warm) {
-            warmUpDrawing();
-            warm = true;
-        }
         // The picture covers the window; the black below only shows when it is missing.
         screen.clear(sf::Color::Black);
         sf::Uint8 level = sf::Uint8(n < 0 ? 0 : n > 255 ? 255 : n);

@@ -1,45 +1,86 @@
 #include "platform/warmUp.h"
 
 #include "platform/gameWindow.h"
-#include "platform/ressource.h"
+
+#include <SFML/Graphics.hpp>
+
+namespace {
+
+// Every mix of sides that are powers of two and sides that are not. None is
+// 1 pixel wide and high: such a picture is drawn another way again (its
+// coordinates need no scaling), and the game has none.
+const sf::Vector2u sides[] = {{2, 2}, {3, 3}, {2, 3}, {3, 2}};
+const int pictureCount = int(sizeof(sides) / sizeof(sides[0]));
+
+// The ways each picture is drawn in: as set, between pixels or on whole
+// pixels, with either blend, and repeating (the tiled backgrounds, drawn on
+// whole pixels with the usual blend).
+struct pictureWay {
+    bool smooth, repeat, add;
+};
+const pictureWay pictureWays[] = {
+    {false, false, false}, {true, false, false}, {false, false, true}, {true, false, true}, {false, true, false},
+};
+const int pictureWayCount = int(sizeof(pictureWays) / sizeof(pictureWays[0]));
+
+// The shapes without a picture come first, one per blend.
+const int shapeWays = 2;
+const int wayCount = shapeWays + pictureCount * pictureWayCount;
+
+} // namespace
+
+struct rendererWarmUp::pictures {
+    sf::Texture texture[pictureCount];
+};
+
+rendererWarmUp::rendererWarmUp() = default;
+rendererWarmUp::~rendererWarmUp() = default;
+
+bool rendererWarmUp::step(double seconds)
+{
+    sf::RenderWindow* window = screen.renderWindow();
+    if (!window)
+        m_next = wayCount;
+    if (m_next >= wayCount)
+        return true;
+    if (!m_pictures) {
+        m_pictures = std::make_unique<pictures>();
+        for (int i = 0; i < pictureCount; ++i) {
+            sf::Image image;
+            image.create(sides[i].x, sides[i].y, sf::Color::White);
+            m_pictures->texture[i].loadFromImage(image);
+        }
+    }
+    // Straight to the library: the game's own gathering would draw some of
+    // these on whole pixels instead.
+    screen.setView(screen.getDefaultView());
+    sf::Clock clock;
+    do {
+        if (m_next < shapeWays) {
+            const sf::Vertex shape[3] = {sf::Vertex(sf::Vector2f(0.f, 0.f)), sf::Vertex(sf::Vector2f(2.f, 0.f)),
+                                         sf::Vertex(sf::Vector2f(0.f, 2.f))};
+            window->draw(shape, 3, sf::Triangles, sf::RenderStates(m_next == 0 ? sf::BlendAlpha : sf::BlendAdd));
+        } else {
+            int index = m_next - shapeWays;
+            sf::Texture& texture = m_pictures->texture[index / pictureWayCount];
+            const pictureWay& way = pictureWays[index % pictureWayCount];
+            texture.setSmooth(way.smooth);
+            texture.setRepeated(way.repeat);
+            sf::Sprite sprite(texture);
+            window->draw(sprite, sf::RenderStates(way.add ? sf::BlendAdd : sf::BlendAlpha));
+        }
+        ++m_next;
+    } while (m_next < wayCount && double(clock.getElapsedTime().asSeconds()) < seconds);
+    if (m_next < wayCount)
+        return false;
+    m_pictures.reset();
+    screen.clear(sf::Color::Black);
+    return true;
+}
 
 void warmUpDrawing()
 {
-    if (screen.headless())
-        return;
-    screen.setView(screen.getDefaultView());
-    const sf::BlendMode blends[] = {sf::BlendAlpha, sf::BlendAdd};
-    int count = 0;
-    const pictureEntry* pictures = pictureTable(count);
-    for (const sf::BlendMode& blend : blends) {
-        for (int i = 0; i < count; ++i) {
-            // A picture not read yet is not read for this.
-            if (!pictures[i].image->ready())
-                continue;
-            const sf::Texture* texture = pictures[i].image->texture();
-            if (!texture || texture->getSize().x == 0)
-                continue;
-            // One call per picture, so that each picture's filtering is built:
-            // on whole pixels (drawn unsmoothed), between pixels (drawn as the
-            // picture is set), and repeating (the scrolling backgrounds), with
-            // the last pixel of the picture on the window's first.
-            sf::Sprite pixel(*texture, sf::IntRect(0, 0, 1, 1));
-            screen.draw(pixel, sf::RenderStates(blend));
-            screen.flush();
-            pixel.setPosition(0.5f, 0.f);
-            screen.draw(pixel, sf::RenderStates(blend));
-            screen.flush();
-            if (blend == sf::BlendAlpha) {
-                sf::Sprite whole(*texture);
-                whole.setPosition(1.f - float(texture->getSize().x), 1.f - float(texture->getSize().y));
-                if (screen.drawTiled(whole, 1, 1))
-                    screen.flush();
-            }
-        }
-        const sf::Vertex shape[3] = {sf::Vertex(sf::Vector2f(0.f, 0.f)), sf::Vertex(sf::Vector2f(2.f, 0.f)),
-                                     sf::Vertex(sf::Vector2f(0.f, 2.f))};
-        screen.draw(shape, 3, sf::Triangles, sf::RenderStates(blend));
-        screen.flush();
+    rendererWarmUp warmUp;
+    while (!warmUp.step(1.0)) {
     }
-    screen.clear(sf::Color::Black);
 }

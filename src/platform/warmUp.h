@@ -1,9 +1,36 @@
 #pragma once
-// A software renderer builds the code for each way of drawing (picture
-// filtering, blend, with or without a picture) the first time it is asked for
-// it, which made the first frame of a level cost several frames. The warm-up
-// draws one pixel of every picture read so far (the rest is not read for it)
-// with every blend the game uses, then clears
-// the window: called right after the window opens, where the frame drawn next
-// covers the window anyway (the splash, a level's background).
+// A software renderer builds the code for each way of drawing the first time
+// a window is asked for it: a few tenths of a millisecond when that code is
+// in its cache on disk, some 30 ms when it is not, which made the first frame
+// of a level (or the first burst of sparks in it) cost several frames. What
+// the code depends on is the kind of picture, not the picture itself: with a
+// picture or without, filtered between pixels or on whole pixels, repeating
+// or not, each side a power of two or not, and the blend. The warm-up draws
+// once in every such way the game uses, with a few tiny pictures of its own,
+// so it reads none of the game's pictures and holds no memory of them.
+// Every draw lands on the window's top-left pixels and the window is cleared
+// to black at the end: it is done where the frame drawn next covers the
+// window anyway (the splash, a level's background).
+
+#include <memory>
+
+class rendererWarmUp {
+public:
+    rendererWarmUp();
+    ~rendererWarmUp();
+    rendererWarmUp(const rendererWarmUp&) = delete;
+    rendererWarmUp& operator=(const rendererWarmUp&) = delete;
+
+    // Draws the next ways until about that many seconds have passed (at least
+    // one way each call); true once every way has been drawn (the window is
+    // then cleared). Nothing is drawn under the headless backend.
+    bool step(double seconds);
+
+private:
+    struct pictures;
+    std::unique_ptr<pictures> m_pictures;
+    int m_next = 0;
+};
+
+// The whole warm-up at once: called right after a window opens.
 void warmUpDrawing();
