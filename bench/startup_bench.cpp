@@ -1,13 +1,14 @@
 // Times the game's start: from the exec of ./pellomir to its first frame shown
 // on the window, for the whole game (the splash's first frame) and for
-// --level lvl/Level1 (the level's first frame). Each start gets a scratch
+// --level LEVEL (the level's first frame; lvl/Level1 unless levels are
+// named after the number of runs). Each start gets a scratch
 // player folder; the game tells when its first frame is shown
 // (PELLOMIR_FIRST_FRAME) and is killed right after. Besides the wall time it
 // prints the processor time all the game's threads had used by then (from
 // /proc: on a busy machine the wall time also holds the time spent waiting
 // for a processor). Run it from the game folder under a display:
 //
-//   cd build/game && ALSOFT_DRIVERS=null LP_NUM_THREADS=2 taskset -c 2,3 xvfb-run -a ../bench/startup_bench [RUNS]
+//   cd build/game && ALSOFT_DRIVERS=null LP_NUM_THREADS=2 taskset -c 2,3 xvfb-run -a ../bench/startup_bench [RUNS [LEVEL ...]]
 
 #include <fcntl.h>
 #include <poll.h>
@@ -131,18 +132,23 @@ int main(int argc, char** argv)
 {
     int runs = argc > 1 ? std::atoi(argv[1]) : 3;
     if (runs < 1 || access("./pellomir", X_OK) != 0 || !std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "usage: run from the game folder under a display: startup_bench [RUNS]\n");
+        std::fprintf(stderr, "usage: run from the game folder under a display: startup_bench [RUNS [LEVEL ...]]\n");
         return 2;
     }
     struct start {
-        const char* name;
+        std::string name;
         std::vector<std::string> arguments;
     };
-    const start starts[] = {{"game", {}}, {"--level lvl/Level1", {"--level", "lvl/Level1"}}};
+    std::vector<start> starts = {{"game", {}}};
+    std::vector<std::string> levels(argv + std::min(argc, 2), argv + argc);
+    if (levels.empty())
+        levels.push_back("lvl/Level1");
+    for (const std::string& level : levels)
+        starts.push_back({"--level " + level, {"--level", level}});
     std::printf("exec to first frame shown: wall ms (processor ms of all threads)\n");
     for (const start& s : starts) {
         std::vector<double> walls, processors;
-        std::printf("%-20s", s.name);
+        std::printf("%-30s", s.name.c_str());
         for (int i = 0; i < runs; ++i) {
             startTimes t = timeStart(s.arguments);
             if (t.wall < 0) {

@@ -1,7 +1,8 @@
-// The renderer's warm-up draws behind the splash and right after a level's
-// window opens: it must leave nothing of itself on the window, read none of
-// the game's pictures (they are read when first needed), and go on a part at
-// a time when given a small share of a frame. Runs under xvfb-run.
+// The renderer's warm-up draws behind the splash, when a level's window
+// opens, and between the first frames of a level played alone: it must change
+// no pixel of the window, leave the view as it was, read none of the game's
+// pictures (they are read when first needed), and go on a part at a time when
+// given a small share of a frame. Runs under xvfb-run.
 
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
@@ -13,27 +14,49 @@
 
 namespace {
 
-void expectBlackCorner()
+sf::Image windowPixels()
 {
     sf::RenderWindow* window = screen.renderWindow();
-    ASSERT_NE(window, nullptr);
     sf::Texture texture;
-    ASSERT_TRUE(texture.create(window->getSize().x, window->getSize().y));
+    if (!window || !texture.create(window->getSize().x, window->getSize().y))
+        return sf::Image();
     texture.update(*window);
-    sf::Image shot = texture.copyToImage();
-    for (unsigned y = 0; y < 8; ++y)
-        for (unsigned x = 0; x < 8; ++x)
-            EXPECT_EQ(shot.getPixel(x, y), sf::Color::Black) << x << "," << y;
+    return texture.copyToImage();
 }
 
-TEST(WarmUp, LeavesTheWindowBlackAndReadsNoPicture)
+// A frame with something in every pixel the warm-up draws on, and a view
+// away from the window's own.
+sf::Image drawSomething()
+{
+    sf::View view(sf::FloatRect(300.f, 200.f, 640.f, 480.f));
+    screen.setView(view);
+    screen.clear(sf::Color(10, 200, 30));
+    sf::RectangleShape square(sf::Vector2f(5.f, 5.f));
+    square.setPosition(301.f, 201.f);
+    square.setFillColor(sf::Color(250, 20, 90, 140));
+    screen.draw(square);
+    screen.flush();
+    return windowPixels();
+}
+
+void expectUnchanged(const sf::Image& before)
+{
+    sf::Image after = windowPixels();
+    ASSERT_EQ(after.getSize(), before.getSize());
+    for (unsigned y = 0; y < 16; ++y)
+        for (unsigned x = 0; x < 16; ++x)
+            EXPECT_EQ(after.getPixel(x, y), before.getPixel(x, y)) << x << "," << y;
+    EXPECT_EQ(screen.getView().getCenter(), sf::Vector2f(620.f, 440.f));
+}
+
+TEST(WarmUp, ChangesNoPixelAndReadsNoPicture)
 {
     ASSERT_EQ(chdir(PELLOMIR_GAME_DIR), 0);
     openGameWindow(sf::Style::Titlebar | sf::Style::Close);
     prepareRessource();
-    screen.clear(sf::Color::White);
+    sf::Image before = drawSomething();
     warmUpDrawing();
-    expectBlackCorner();
+    expectUnchanged(before);
     int count = 0;
     const pictureEntry* pictures = pictureTable(count);
     ASSERT_GT(count, 0);
@@ -44,7 +67,7 @@ TEST(WarmUp, LeavesTheWindowBlackAndReadsNoPicture)
 TEST(WarmUp, GoesOnAPartAtATime)
 {
     openGameWindow(sf::Style::Titlebar | sf::Style::Close);
-    screen.clear(sf::Color::White);
+    sf::Image before = drawSomething();
     rendererWarmUp warmUp;
     int calls = 1;
     while (!warmUp.step(0.0) && calls < 1000)
@@ -53,7 +76,7 @@ TEST(WarmUp, GoesOnAPartAtATime)
     EXPECT_GT(calls, 10);
     EXPECT_LT(calls, 1000);
     EXPECT_TRUE(warmUp.step(0.0));
-    expectBlackCorner();
+    expectUnchanged(before);
 }
 
 } // namespace

@@ -37,8 +37,8 @@ void accueil(const std::function<void()>& afterFirstFrame)
             return;
 
         // Once the first frame is shown, the renderer is warmed up behind the
-        // splash (the warm-up clears what it drew), then the rest is read; a
-        // part of every frame each, so the fade runs on evenly.
+        // splash, then the rest is read: a part of every frame each, so the
+        // fade runs on evenly.
         if (frames++ == 1 && afterFirstFrame)
             afterFirstFrame();
         if (frames > 1 && !warm)

@@ -51,14 +51,17 @@ bool rendererWarmUp::step(double seconds)
             m_pictures->texture[i].loadFromImage(image);
         }
     }
-    // Straight to the library: the game's own gathering would draw some of
-    // these on whole pixels instead.
+    // Inside the view, where the renderer cannot drop the draws unmade, and
+    // straight to the library: the game's own gathering would draw some of
+    // them on whole pixels instead.
+    const sf::View view = screen.getView();
     screen.setView(screen.getDefaultView());
     sf::Clock clock;
     do {
         if (m_next < shapeWays) {
-            const sf::Vertex shape[3] = {sf::Vertex(sf::Vector2f(0.f, 0.f)), sf::Vertex(sf::Vector2f(2.f, 0.f)),
-                                         sf::Vertex(sf::Vector2f(0.f, 2.f))};
+            const sf::Vertex shape[3] = {sf::Vertex(sf::Vector2f(0.f, 0.f), sf::Color::Transparent),
+                                         sf::Vertex(sf::Vector2f(2.f, 0.f), sf::Color::Transparent),
+                                         sf::Vertex(sf::Vector2f(0.f, 2.f), sf::Color::Transparent)};
             window->draw(shape, 3, sf::Triangles, sf::RenderStates(m_next == 0 ? sf::BlendAlpha : sf::BlendAdd));
         } else {
             int index = m_next - shapeWays;
@@ -67,14 +70,15 @@ bool rendererWarmUp::step(double seconds)
             texture.setSmooth(way.smooth);
             texture.setRepeated(way.repeat);
             sf::Sprite sprite(texture);
+            sprite.setColor(sf::Color::Transparent);
             window->draw(sprite, sf::RenderStates(way.add ? sf::BlendAdd : sf::BlendAlpha));
         }
         ++m_next;
     } while (m_next < wayCount && double(clock.getElapsedTime().asSeconds()) < seconds);
+    screen.setView(view);
     if (m_next < wayCount)
         return false;
     m_pictures.reset();
-    screen.clear(sf::Color::Black);
     return true;
 }
 

@@ -8,9 +8,10 @@
 // or not, each side a power of two or not, and the blend. The warm-up draws
 // once in every such way the game uses, with a few tiny pictures of its own,
 // so it reads none of the game's pictures and holds no memory of them.
-// Every draw lands on the window's top-left pixels and the window is cleared
-// to black at the end: it is done where the frame drawn next covers the
-// window anyway (the splash, a level's background).
+// Every draw is fully transparent, with either blend: it changes no pixel,
+// so the warm-up may run at any moment between two frames (behind the
+// splash, before a level's first frame, or in the spare time of the first
+// frames of a level played alone).
 
 #include <memory>
 
@@ -22,8 +23,8 @@ public:
     rendererWarmUp& operator=(const rendererWarmUp&) = delete;
 
     // Draws the next ways until about that many seconds have passed (at least
-    // one way each call); true once every way has been drawn (the window is
-    // then cleared). Nothing is drawn under the headless backend.
+    // one way each call); true once every way has been drawn. The window's
+    // view is left as it was; nothing is drawn under the headless backend.
     bool step(double seconds);
 
 private:

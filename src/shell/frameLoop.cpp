@@ -58,6 +58,7 @@ levelOutcome playLevel(const std::string& path, musicPlayer* music, inputScript*
     screen.holdUntilReleased();
     levelPause pause;
     sf::Clock clock;
+    bool shown = false; // a frame of this attempt has been displayed
     for (;;) {
         if (takeFrameEvents(current, pause, music)) {
             if (current.quit)
@@ -81,8 +82,13 @@ levelOutcome playLevel(const std::string& path, musicPlayer* music, inputScript*
         if (current.finished && !current.quit)
             last = screen.capture();
         // The pace comes before the display, so that a pause asked for while
-        // this frame waited still finds it to keep.
-        paceFrame(clock);
+        // this frame waited still finds it to keep. The first frame shows as
+        // soon as it is drawn; the pace counts from it.
+        if (shown)
+            paceFrame(clock);
+        else
+            clock.restart();
+        shown = true;
         keepFrameBeforePause(pause);
         screen.display();
         if (afterFrame)

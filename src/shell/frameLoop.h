@@ -16,6 +16,7 @@ enum class levelOutcome { finished, finishedThenQuit, quit, restart };
 // (unless the player quit with it). music may be null. With recording given,
 // the actions held in each frame, as the step read them (a tap shorter than a
 // frame counts), are added to it frame by frame under their script keys.
-// afterFrame, when given, runs after every displayed frame (tests).
+// afterFrame, when given, runs after every displayed frame (tests; a level
+// played alone does its warming up and reading there).
 levelOutcome playLevel(const std::string& path, musicPlayer* music, inputScript* recording = nullptr,
                        const std::function<void(const level&)>& afterFrame = {});

@@ -109,10 +109,16 @@ void replayLevels(const std::vector<std::string>& levels, backgroundMusic& music
     }
 }
 
+// Of each frame of a level played alone, the part its first frames give to
+// warming the renderer up and reading the other pictures.
+const double spareShare = 0.008;
+
 int playOneLevel(const std::string& path, const std::string& recordPath, const playerSettings& settings)
 {
     // Only what the level shows is read (when it is first drawn), so its
-    // first frame comes at once.
+    // first frame comes at once. The renderer is warmed up and every other
+    // picture read after it, a share of each frame, so that no later frame
+    // waits for them (a burst of sparks, a picture first shown midway).
     prepareRessource();
     backgroundMusic music;
     music.volume = settings.musicVolume;
@@ -121,11 +127,18 @@ int playOneLevel(const std::string& path, const std::string& recordPath, const p
     loadLanguage(languageSave.getLevel("language"));
     music.changeMusic("snd/backgroundMusic.ogg", 50);
     openGameWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
-    warmUpDrawing(); // a new window is a new renderer
+    rendererWarmUp warmUp;
+    bool warm = false, allRead = false;
+    auto spareTime = [&](const level&) {
+        if (!warm)
+            warm = warmUp.step(spareShare);
+        else if (!allRead)
+            allRead = loadMoreRessource(spareShare);
+    };
     bool recording = !recordPath.empty(), failed = false;
     for (;;) {
         inputScript take;
-        levelOutcome outcome = playLevel(path, &music, recording ? &take : nullptr);
+        levelOutcome outcome = playLevel(path, &music, recording ? &take : nullptr, spareTime);
         if (recording) {
             keepRecording(take, path, recordPath, failed);
             if (outcome == levelOutcome::finished || outcome == levelOutcome::finishedThenQuit) {
