@@ -46,7 +46,8 @@ void expectSame(particule& stored, particule& plain)
     EXPECT_EQ(stored.y, plain.y);
     EXPECT_EQ(stored.intensity, plain.intensity);
     EXPECT_EQ(stored.age, plain.age);
-    EXPECT_EQ(stored.shownAge, plain.shownAge);
+    EXPECT_EQ(stored.behind, 0);
+    EXPECT_EQ(plain.behind, 0);
     sf::Sprite a = stored.look(), b = plain.look();
     for (int m = 0; m < 16; ++m)
         ASSERT_EQ(a.getTransform().getMatrix()[m], b.getTransform().getMatrix()[m]) << m;
@@ -162,7 +163,7 @@ TEST(ParticleStore, AFireLeftBehindCatchesUpWhenLookedAt)
         gameRandomNumbers = before;
         eager.step();
     }
-    EXPECT_EQ(store.front().shownAge, 0) << "nothing looked at it";
+    EXPECT_EQ(store.front().behind, 60) << "nothing looked at it";
     particleStore copy = store;
     expectSame(store.front(), eager);
     expectSame(copy.front(), eager);

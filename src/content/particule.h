@@ -34,18 +34,18 @@ public:
     float y = 0.f;
     float intensity = 0.f; // usually the opacity, sometimes a life counter
     int age = 0;           // frame counter, or remaining life
-    // A fire's flight (place, speeds, intensity, tint) draws no random number
-    // and is only ever seen: stepped among the level's particles it is left
-    // at this age, and settle() catches it up before it is looked at.
-    int shownAge = 0;
+    // The flight of a fire (place, speeds, intensity, tint), of an
+    // accelerator's streak (place, speeds) or of wind (place, tint) draws no
+    // random number and is only ever seen: stepped among the level's
+    // particles it is left behind by this many frames, and settle() catches
+    // it up before it is looked at.
+    int behind = 0;
 
     explicit particule(particleKind what) : kind(what) {}
     // One frame of its behaviour; true when the particle is finished.
     bool step();
-    // One frame of what the rules need: its random draws, its age and
-    // whether it is finished (a fire's flight is left behind).
-    bool stepUnseen();
-    // Catches up what stepUnseen() left behind.
+    // Catches up the flight that stepping among the level's particles
+    // (stepParticules) left behind.
     void settle();
     const sf::BlendMode& blend() const;
     // The sprite as it is drawn: its kind's picture, origin and scale, placed,

@@ -80,25 +80,41 @@ int truncated(float value)
     return int(value);
 }
 
-bool accParticuleStep(particule& p)
+// An accelerator's streak rises and is pushed sideways; its flight draws
+// nothing and is only seen, its life decides when it is finished.
+void accFlight(particule& p)
 {
-    p.age -= 1;
     p.vx += p.vy;
     p.vy -= p.vx / 10;
     p.x += p.vx;
     p.y -= 2;
     place(p);
+}
+
+bool accAged(particule& p)
+{
+    p.age -= 1;
     return p.age <= 0;
 }
 
-bool particuleWindStep(particule& p)
+// A streak of wind drifts (only seen) and fades by 10 a frame: its
+// intensity decides when it is finished, its tint follows it.
+void windFlight(particule& p)
 {
     p.x += p.vx;
     p.y += p.vy;
-    p.intensity -= 10;
     place(p);
-    p.tint = tint(155, 155, 155, truncated(p.intensity));
+}
+
+bool windFaded(particule& p)
+{
+    p.intensity -= 10;
     return p.intensity < 10;
+}
+
+void windTint(particule& p)
+{
+    p.tint = tint(155, 155, 155, truncated(p.intensity));
 }
 
 bool arbreBossParticuleStep(particule& p)
@@ -329,13 +345,50 @@ particule fireParticule(int x, int y)
     return p;
 }
 
+namespace {
+
+// One frame of a particle among the level's: the flights of fires,
+// accelerators' streaks and wind are left behind (see particule::behind).
+// These are most of the particles: their frame is inline in the loop.
+bool stepLeavingFlights(particule& p)
+{
+    if (p.kind == particleKind::fire) {
+        fireTurn(p);
+        ++p.behind;
+        return fireAged(p);
+    }
+    if (p.kind == particleKind::accelerator) {
+        ++p.behind;
+        return accAged(p);
+    }
+    if (p.kind == particleKind::wind) {
+        ++p.behind;
+        return windFaded(p);
+    }
+    return p.step();
+}
+
+} // namespace
+
 bool particule::step()
 {
     switch (kind) {
+    case particleKind::fire:
+        settle();
+        fireFlight(*this);
+        fireTurn(*this);
+        return fireAged(*this);
     case particleKind::accelerator:
-        return accParticuleStep(*this);
-    case particleKind::wind:
-        return particuleWindStep(*this);
+        settle();
+        accFlight(*this);
+        return accAged(*this);
+    case particleKind::wind: {
+        settle();
+        windFlight(*this);
+        bool finished = windFaded(*this);
+        windTint(*this);
+        return finished;
+    }
     case particleKind::treeBurst:
         return arbreBossParticuleStep(*this);
     case particleKind::deadHero:
@@ -350,39 +403,35 @@ bool particule::step()
         return particuleLaserOnGlassStep(*this);
     case particleKind::heroSpark:
         return particuleLaserOnHeroStep(*this);
-    case particleKind::fire:
-        settle();
-        fireFlight(*this);
-        ++shownAge;
-        fireTurn(*this);
-        return fireAged(*this);
     }
     return true;
 }
 
-bool particule::stepUnseen()
-{
-    if (kind != particleKind::fire)
-        return step();
-    fireTurn(*this);
-    return fireAged(*this);
-}
-
 void particule::settle()
 {
-    if (kind != particleKind::fire)
+    if (behind == 0)
         return;
-    for (; shownAge < age; ++shownAge)
-        fireFlight(*this);
+    switch (kind) {
+    case particleKind::fire:
+        for (; behind > 0; --behind)
+            fireFlight(*this);
+        break;
+    case particleKind::accelerator:
+        for (; behind > 0; --behind)
+            accFlight(*this);
+        break;
+    case particleKind::wind:
+        for (; behind > 0; --behind)
+            windFlight(*this);
+        windTint(*this);
+        break;
+    default:
+        break;
+    }
+    behind = 0;
 }
 
 void stepParticules(particleStore& particles)
 {
-    // Fires are most of the boss tree's particles: their frame is inline.
-    particles.removeIf([](particule& p) {
-        if (p.kind != particleKind::fire)
-            return p.step();
-        fireTurn(p);
-        return fireAged(p);
-    });
+    particles.removeIf([](particule& p) { return stepLeavingFlights(p); });
 }
