@@ -55,6 +55,8 @@ BENCHMARK_CAPTURE(hostileFrames, hundreds_of_specials, std::string("hundreds_of_
 BENCHMARK_CAPTURE(hostileFrames, many_bodies, std::string("many_bodies"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(hostileFrames, hundreds_of_heroes, std::string("hundreds_of_heroes"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(hostileFrames, arrow_stream, std::string("arrow_stream"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(hostileFrames, arrows_stuck_in_walls, std::string("arrows_stuck_in_walls"))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(hostileFrames, hundreds_of_arcs_and_launchers, std::string("hundreds_of_arcs_and_launchers"))
     ->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -276,6 +277,42 @@ TEST_F(Hazards, ATrapFiringEveryFrameKeepsABoundedNumberOfArrows)
     stepFrames(*l, 3000);
     EXPECT_EQ(l->arrows.size(), after300);
     EXPECT_LT(after300, 100u) << "an arrow crosses the region and one view in 100 frames";
+}
+
+TEST_F(Hazards, ArrowsStuckInWallsStayUpToAThousand)
+{
+    // Traps firing every frame whose arrows never get into the open: one
+    // inside a wall, one turned so that its arrow's first step stays in the
+    // trap's own block, one with a wall right ahead. Each arrow sticks in a
+    // wall for good; past a thousand, the ones that stuck last are dropped.
+    struct trapCase {
+        const char* what;
+        std::string trap;
+    } cases[] = {
+        {"inside a wall", "b 400 0 200 150\narrowLauncher 450 50 0\n"},
+        {"in its own block", "arrowLauncher 450 50 45\n"},
+        {"a wall right ahead", "b 500 0 100 150\narrowLauncher 450 50 0\n"},
+    };
+    auto inWalls = [](const level& l) {
+        return std::count_if(l.arrows.begin(), l.arrows.end(), [](const arrow& a) { return a.inWall; });
+    };
+    for (const trapCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto l = levelFromText("v 0 0 1280 480\n" + floorLine + "h 100 170\n" + c.trap +
+                               "arrowLauncherDetector 0 0 1280 480 -1 0\n");
+        stepFrames(*l, 100);
+        ASSERT_FALSE(l->arrows.empty());
+        const arrow first = l->arrows.back();
+        ASSERT_TRUE(first.stuck);
+        ASSERT_TRUE(first.inWall);
+        EXPECT_GE(inWalls(*l), 99) << "every arrow but the one fired last has stuck";
+        stepFrames(*l, 1400);
+        EXPECT_EQ(inWalls(*l), 1000);
+        EXPECT_LE(l->arrows.size(), 1002u);
+        EXPECT_EQ(l->arrows.back().x, first.x) << "the first arrows stay";
+        EXPECT_EQ(l->arrows.back().y, first.y);
+        EXPECT_EQ(l->heroes.size(), 1u);
+    }
 }
 
 TEST_F(Hazards, ArrowBackingOutThroughAHeroTakesThousandsOfTries)

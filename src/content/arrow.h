@@ -13,6 +13,9 @@ public:
     float vy = 0.f;
     sf::Sprite sprite; // img_arrow, origin (24, 8) at the tip, turned along the flight
     bool stuck = false;
+    // Stuck with its tip in a wall or an invisible block, which never move or
+    // go away: it never moves again.
+    bool inWall = false;
     int alpha = 255;
 
     arrow(float x_, float y_, float vx_, float vy_);

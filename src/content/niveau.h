@@ -127,6 +127,8 @@ public:
     bool placeFree(const glass& g, float dx, float dy) const;
     bool collisionWithAllBlock(const rectangle& r) const;
     bool collisionWithAllBlock(const point& p) const;
+    // Whether the point is inside a wall or an invisible block.
+    bool wallContains(const point& p) const;
     bool collisionWithAllBlock(const line& s) const;
     // The two halves of the segment's test, which it is the OR of: what never
     // moves in play (walls, invisible blocks, mirrors) and the bodies.

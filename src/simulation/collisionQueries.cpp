@@ -178,9 +178,13 @@ bool level::collisionWithAllBlock(const rectangle& r) const
 
 bool level::collisionWithAllBlock(const point& p) const
 {
-    bool wall = staticBlocks.active ? staticBlocks.anyContains(p)
-                                    : anyContains(blocks, p) || anyContains(invisibleBlocks, p);
-    return wall || bodyContains(*this, p);
+    return wallContains(p) || bodyContains(*this, p);
+}
+
+bool level::wallContains(const point& p) const
+{
+    return staticBlocks.active ? staticBlocks.anyContains(p)
+                               : anyContains(blocks, p) || anyContains(invisibleBlocks, p);
 }
 
 bool level::collisionWithAllBlock(const line& s) const

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -27,6 +28,11 @@ const int arrowDamage = 100;
 // after a hero hit that can be 0.001 pixel, so thousands of tries are normal.
 // Past a million, or once a try no longer moves it, it gives up where it is.
 const int maxBackOutTries = 1000000;
+// Arrows stuck in walls stay for the whole level. Past this many (the boss's
+// volleys leave about a hundred, no other level a dozen) the ones that stuck
+// last are dropped, so that a trap firing for ever into a wall, or from inside
+// one, costs the same every frame.
+const std::size_t maxArrowsInWalls = 1000;
 
 bool spikeConditionHolds(const level& l, const pic& p)
 {
@@ -128,6 +134,7 @@ void stick(level& l, arrow& a)
     a.vx = 0.f;
     a.vy = 0.f;
     a.stuck = true;
+    a.inWall = l.wallContains(a.tip);
 }
 
 } // namespace
@@ -229,5 +236,13 @@ void stepArrows(level& l)
             a.sprite.setColor(sf::Color(255, 255, 255, sf::Uint8(a.alpha)));
         }
     }
-    l.arrows.remove_if([&](const arrow& a) { return goneForGood(l, a); });
+    // Oldest first: the arrows fired last are at the front.
+    std::size_t inWalls = 0;
+    for (auto after = l.arrows.end(); after != l.arrows.begin();) {
+        auto a = std::prev(after);
+        if (goneForGood(l, *a) || (a->inWall && ++inWalls > maxArrowsInWalls))
+            l.arrows.erase(a);
+        else
+            after = a;
+    }
 }
