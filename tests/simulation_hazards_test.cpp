@@ -215,6 +215,39 @@ TEST_F(Hazards, ArrowSticksInAWallATenthOfItsSpeedDeep)
     EXPECT_GT(trail, 0u);
 }
 
+// A stuck arrow's wall is not looked for again while the walls stay the
+// same; once they change, it is: the arrow falls when no wall holds its tip.
+TEST_F(Hazards, ArrowInAWallFallsOnceNoWallHoldsIt)
+{
+    struct wallCase {
+        const char* name;
+        bool replace;   // the wall is replaced by this one (else taken away)
+        int x, y, w, h; // the new wall
+        bool falls;
+    };
+    const wallCase cases[] = {
+        {"taken away", false, 0, 0, 0, 0, true},
+        {"moved away from the tip", true, 100, 200, 32, 100, true},
+        {"replaced by a wider one around the tip", true, 90, 0, 60, 400, false},
+    };
+    for (const wallCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto l = levelFromText("b 100 0 32 400\n");
+        l->arrows.emplace_front(300.f, 100.f, -17.f, 0.f);
+        for (int i = 0; i < 30; ++i)
+            l->step();
+        const arrow& a = l->arrows.front();
+        ASSERT_TRUE(a.stuck);
+        ASSERT_EQ(a.alpha, 255) << "held all along";
+        l->blocks.clear();
+        if (c.replace)
+            l->blocks.emplace_back(c.x, c.y, c.w, c.h);
+        l->step();
+        EXPECT_EQ(a.vy, c.falls ? 1.f : 0.f);
+        EXPECT_EQ(a.alpha, c.falls ? 245 : 255);
+    }
+}
+
 TEST_F(Hazards, ArrowKillsAHeroAndFallsOnceTheHeroIsGone)
 {
     auto l = levelFromText(floorLine + "h 200 170\n");

@@ -3,6 +3,8 @@
 
 #include <SFML/Graphics.hpp>
 
+#include <cstddef>
+
 // An arrow in flight, stuck in something, or falling once freed.
 class arrow {
 public:
@@ -17,6 +19,11 @@ public:
     // go away: it never moves again.
     bool inWall = false;
     int alpha = 255;
+    // A stuck arrow's tip last found in a wall: where, and in which build of
+    // the walls' grid (walls do not move between builds).
+    bool inWall = false;
+    point inWallAt;
+    std::size_t inWallBuild = 0;
 
     arrow(float x_, float y_, float vx_, float vy_);
     void step()

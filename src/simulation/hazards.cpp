@@ -206,6 +206,22 @@ namespace {
 // Flying arrows keep their speed; stuck ones never move sideways again and
 // only ever gain downward speed, so only an arrow flying up is sure to stay
 // above. An arrow at no finite place is nowhere to be seen either.
+// Whether what a stuck arrow is in still holds it. Its tip does not move, and
+// walls only change with a new build of their grid: a tip found in a wall is
+// not looked for again until one of them changes.
+bool stillHeld(const level& l, arrow& a)
+{
+    const blockGrid& walls = l.staticBlocks;
+    if (!walls.active)
+        return l.collisionWithAllBlock(a.tip);
+    if (a.inWall && a.inWallBuild == walls.builds() && a.inWallAt.x == a.tip.x && a.inWallAt.y == a.tip.y)
+        return true;
+    a.inWall = walls.anyContains(a.tip);
+    a.inWallAt = a.tip;
+    a.inWallBuild = walls.builds();
+    return a.inWall || l.collisionWithAllBlock(a.tip);
+}
+
 bool goneForGood(const level& l, const arrow& a)
 {
     if (!std::isfinite(a.x) || !std::isfinite(a.y))
@@ -229,7 +245,7 @@ void stepArrows(level& l)
             if (l.collisionWithAllBlock(a.tip))
                 stick(l, a);
         }
-        if (a.stuck && !l.collisionWithAllBlock(a.tip)) {
+        if (a.stuck && !stillHeld(l, a)) {
             // What held it has gone: it falls and fades out.
             a.vy += 1;
             a.alpha = a.alpha > 10 ? a.alpha - 10 : 0;
