@@ -117,17 +117,27 @@ void windTint(particule& p)
     p.tint = tint(155, 155, 155, truncated(p.intensity));
 }
 
+// ((rand mod 11) - 5) / 25 for each rand mod 11, the very doubles the
+// division gives; the tree's pixels draw four of them a frame.
+const double burstJitter[11] = {-5 / 25.0, -4 / 25.0, -3 / 25.0, -2 / 25.0, -1 / 25.0, 0 / 25.0,
+                                1 / 25.0,  2 / 25.0,  3 / 25.0,  4 / 25.0,  5 / 25.0};
+
+double jitter()
+{
+    return burstJitter[unsigned(gameRandom()) % 11u];
+}
+
 bool arbreBossParticuleStep(particule& p)
 {
-    double r1 = gameRandom() % 11 - 5;
-    double r2 = gameRandom() % 11 - 5;
-    double r3 = gameRandom() % 11 - 5;
-    double r4 = gameRandom() % 11 - 5;
-    p.vy = float(p.vy + (r1 / 25 + 0.002 * p.vx));
-    p.vx = float(p.vx + (r2 / 25 - 0.002 * p.vy));
-    p.x = float(p.x + (p.vx + r3 / 25));
-    p.y = float(p.y + (p.vy + r4 / 25));
-    p.intensity -= float(gameRandom() % 2);
+    double j1 = jitter();
+    double j2 = jitter();
+    double j3 = jitter();
+    double j4 = jitter();
+    p.vy = float(p.vy + (j1 + 0.002 * p.vx));
+    p.vx = float(p.vx + (j2 - 0.002 * p.vy));
+    p.x = float(p.x + (p.vx + j3));
+    p.y = float(p.y + (p.vy + j4));
+    p.intensity -= float(unsigned(gameRandom()) % 2u);
     place(p);
     return p.intensity < 1;
 }
@@ -357,6 +367,8 @@ bool stepLeavingFlights(particule& p)
         ++p.behind;
         return fireAged(p);
     }
+    if (p.kind == particleKind::treeBurst)
+        return arbreBossParticuleStep(p);
     if (p.kind == particleKind::accelerator) {
         ++p.behind;
         return accAged(p);
