@@ -19,11 +19,11 @@ public:
     // go away: it never moves again.
     bool inWall = false;
     int alpha = 255;
-    // A stuck arrow's tip last found in a wall: where, and in which build of
-    // the walls' grid (walls do not move between builds).
-    bool inWall = false;
-    point inWallAt;
-    std::size_t inWallBuild = 0;
+    // Whether what it is stuck in was last found to be a wall: at which tip,
+    // in which build of the walls' grid (walls do not change between builds).
+    bool heldByWall = false;
+    point heldAt;
+    std::size_t heldBuild = 0;
 
     arrow(float x_, float y_, float vx_, float vy_);
     void step()

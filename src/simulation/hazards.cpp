@@ -214,12 +214,12 @@ bool stillHeld(const level& l, arrow& a)
     const blockGrid& walls = l.staticBlocks;
     if (!walls.active)
         return l.collisionWithAllBlock(a.tip);
-    if (a.inWall && a.inWallBuild == walls.builds() && a.inWallAt.x == a.tip.x && a.inWallAt.y == a.tip.y)
+    if (a.heldByWall && a.heldBuild == walls.builds() && a.heldAt.x == a.tip.x && a.heldAt.y == a.tip.y)
         return true;
-    a.inWall = walls.anyContains(a.tip);
-    a.inWallAt = a.tip;
-    a.inWallBuild = walls.builds();
-    return a.inWall || l.collisionWithAllBlock(a.tip);
+    a.heldByWall = walls.anyContains(a.tip);
+    a.heldAt = a.tip;
+    a.heldBuild = walls.builds();
+    return a.heldByWall || l.collisionWithAllBlock(a.tip);
 }
 
 bool goneForGood(const level& l, const arrow& a)
