@@ -60,8 +60,10 @@ if(NOT PELLOMIR_HEADER_CHECK)
 endif()
 
 find_package(X11 REQUIRED)
-# OpenGL itself only to read the window's pixels back (frozen frames).
-set(OpenGL_GL_PREFERENCE GLVND)
+# OpenGL itself only to read the window's pixels back (frozen frames). Through
+# libGL, which SFML's window module loads anyway: the split libraries (libOpenGL
+# and libGLX) would be one more for every program to load at its start.
+set(OpenGL_GL_PREFERENCE LEGACY)
 find_package(OpenGL REQUIRED)
 target_link_libraries(pellomir_platform PUBLIC sfml-graphics sfml-window sfml-audio sfml-system PkgConfig::FONTCONFIG
                       X11::X11 OpenGL::GL)
