@@ -11,6 +11,13 @@
 //
 // Frames in which a text panel was shown (it runs its own paced loop) are left
 // out of the medians and the worst; their number is printed.
+//
+// --paired also draws two floor frames after every level frame and prints each
+// level's median and worst of frame / the second of them: on a loaded machine
+// the load drifts during a run, and a floor taken beside each frame follows it
+// where one taken before and after the levels does not. The first floor frame
+// takes over the caches from the level, so the second costs what a floor frame
+// costs among floor frames, as in the floor measured before and after.
 
 #include "content/lang.h"
 #include "content/niveau.h"
@@ -48,9 +55,9 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// Frames of one full-window textured sprite (with a picture of its own, so the
-// floor does not depend on the game's art) and of nothing at all.
-void measureFloor(std::vector<double>& full, std::vector<double>& empty)
+// One full-window textured sprite, with a picture of its own so the floor
+// does not depend on the game's art.
+const sf::Texture& floorPicture()
 {
     static sf::Texture texture;
     if (texture.getSize().x == 0) {
@@ -61,14 +68,27 @@ void measureFloor(std::vector<double>& full, std::vector<double>& empty)
                 image.setPixel(x, y, sf::Color(sf::Uint8(x), sf::Uint8(y), sf::Uint8(x ^ y)));
         texture.loadFromImage(image);
     }
-    sf::Sprite sprite(texture);
+    return texture;
+}
+
+// One floor frame, in milliseconds. The view is left at the window's default.
+double floorFrame()
+{
+    sf::Sprite sprite(floorPicture());
     screen.setView(screen.getDefaultView());
+    benchClock::time_point start = benchClock::now();
+    screen.draw(sprite);
+    screen.display();
+    return millisecondsSince(start);
+}
+
+// Floor frames and frames of nothing at all.
+void measureFloor(std::vector<double>& full, std::vector<double>& empty)
+{
     for (int i = 0; i < 240; ++i) {
-        benchClock::time_point start = benchClock::now();
-        screen.draw(sprite);
-        screen.display();
+        double ms = floorFrame();
         if (i >= 40)
-            full.push_back(millisecondsSince(start));
+            full.push_back(ms);
     }
     for (int i = 0; i < 240; ++i) {
         benchClock::time_point start = benchClock::now();
@@ -84,12 +104,13 @@ struct levelFigures {
     int panelFrames = 0;
     double first = 0;
     std::vector<double> times; // every frame but the panel ones
+    std::vector<double> paired; // each of them over the floor frame drawn after it (--paired)
     double calls = 0, runs = 0;
     double worstRatio = 0;
     bool finished = false;
 };
 
-levelFigures playLevel(const std::string& path, const inputScript& script)
+levelFigures playLevel(const std::string& path, const inputScript& script, bool paired)
 {
     levelFigures f;
     f.name = path.substr(path.find('/') + 1);
@@ -112,6 +133,12 @@ levelFigures playLevel(const std::string& path, const inputScript& script)
         f.runs += double(c.runs);
         if (c.runs > 0)
             f.worstRatio = std::max(f.worstRatio, double(c.calls) / double(c.runs));
+        // After the frame's counts are read; the level sets its own view
+        // again at its next frame.
+        if (paired) {
+            floorFrame();
+            f.paired.push_back(total / floorFrame());
+        }
     }
     f.frames = run.frame();
     f.finished = current.finished;
@@ -127,6 +154,7 @@ int main(int argc, char** argv)
         return 2;
     }
     std::set<std::string> only(argv + 1, argv + argc);
+    bool paired = only.erase("--paired") > 0;
     initRessource();
     loadLanguage(sauvegarde("sav/language").getLevel("language"));
     screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Titlebar | sf::Style::Close,
@@ -149,23 +177,33 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: no recorded solution (%s), skipped\n", name.c_str(), error.c_str());
             continue;
         }
-        figures.push_back(playLevel(path, script));
+        figures.push_back(playLevel(path, script, paired));
     }
     measureFloor(full, empty);
 
     double floor = median(full);
     std::printf("floor (one full-window sprite and display): %.3f ms; empty frame %.3f ms\n\n", floor,
                 median(empty));
-    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %7s %7s\n", "level", "frames", "median", "worst", "frame1",
+    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %7s %7s", "level", "frames", "median", "worst", "frame1",
                 "median", "worst", "frame1", "calls/", "worst");
-    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %7s %7s\n", "", "", "ms", "ms", "ms", "floors", "floors",
+    if (paired)
+        std::printf(" %8s %8s", "median", "worst");
+    std::printf("\n%-20s %6s %8s %8s %8s %8s %8s %8s %7s %7s", "", "", "ms", "ms", "ms", "floors", "floors",
                 "floors", "runs", "frame");
+    if (paired)
+        std::printf(" %8s %8s", "paired", "paired");
+    std::printf("\n");
     for (const levelFigures& f : figures) {
         double worst = f.times.empty() ? 0 : *std::max_element(f.times.begin(), f.times.end());
         double m = median(f.times);
-        std::printf("%-20s %6ld %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %7.3f %7.3f%s", f.name.c_str(), f.frames, m,
+        std::printf("%-20s %6ld %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %7.3f %7.3f", f.name.c_str(), f.frames, m,
                     worst, f.first, m / floor, worst / floor, f.first / floor, f.runs > 0 ? f.calls / f.runs : 0.,
-                    f.worstRatio, f.finished ? "" : "  (not finished)");
+                    f.worstRatio);
+        if (paired)
+            std::printf(" %8.2f %8.2f", median(f.paired),
+                        f.paired.empty() ? 0. : *std::max_element(f.paired.begin(), f.paired.end()));
+        if (!f.finished)
+            std::printf("  (not finished)");
         if (f.panelFrames)
             std::printf("  (%d frames with a text panel left out)", f.panelFrames);
         std::printf("\n");
