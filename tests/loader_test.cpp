@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -310,6 +311,29 @@ TEST(LevelFile, SplitString)
     EXPECT_TRUE(splitString(" \t\r\n\v\f").empty());
     EXPECT_EQ(splitString("  a\tbb  c\r"), (std::vector<std::string>{"a", "bb", "c"}));
     EXPECT_EQ(splitString("x"), (std::vector<std::string>{"x"}));
+}
+
+TEST(LevelFile, IntegersReadAsTheStreamReadsThem)
+{
+    // Plain digits take a short way; every token must read as the stream
+    // reads it, at the edges of that way and far from it.
+    std::vector<std::string> tokens = {"0", "-0", "7", "-7", "007", "-007", "123456789", "-123456789",
+                                       "999999999", "-999999999", "1234567890", "-1234567890", "2147483647",
+                                       "2147483648", "-2147483648", "-2147483649", "99999999999999", "+5", "-",
+                                       "--5", "5-", "12abc", "1e5", "0x1f", "1.5", "-.5", "", "\xd9\xa3", "+"};
+    std::mt19937 random(1);
+    const std::string alphabet = "0123456789-+.e x";
+    for (int n = 0; n < 20000; ++n) {
+        std::string token;
+        for (int length = int(random() % 12) + 1; length > 0; --length)
+            token += random() % 4 ? alphabet[random() % 10] : alphabet[random() % alphabet.size()];
+        tokens.push_back(token);
+    }
+    for (const std::string& token : tokens) {
+        int streamed = 0;
+        from_string(streamed, token, std::dec);
+        EXPECT_EQ(intField({token}, 0), streamed) << "'" << token << "'";
+    }
 }
 
 TEST(LevelFile, TruncToIntClamps)

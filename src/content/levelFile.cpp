@@ -28,10 +28,33 @@ std::vector<std::string> splitString(const std::string& text)
     return tokens;
 }
 
+namespace {
+
+// A token of one to nine digits, with a minus sign or none: read here as the
+// stream reads it (no overflow is possible), without building a stream. Any
+// other token is left to the stream.
+bool plainInt(const std::string& token, int& value)
+{
+    const bool negative = !token.empty() && token[0] == '-';
+    const std::size_t first = negative ? 1 : 0;
+    if (token.size() == first || token.size() - first > 9)
+        return false;
+    int read = 0;
+    for (std::size_t at = first; at < token.size(); ++at) {
+        if (token[at] < '0' || token[at] > '9')
+            return false;
+        read = read * 10 + (token[at] - '0');
+    }
+    value = negative ? -read : read;
+    return true;
+}
+
+} // namespace
+
 int intField(const std::vector<std::string>& tokens, std::size_t i)
 {
     int value = 0;
-    if (i < tokens.size())
+    if (i < tokens.size() && !plainInt(tokens[i], value))
         from_string(value, tokens[i], std::dec);
     return value;
 }
