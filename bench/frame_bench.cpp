@@ -22,6 +22,7 @@
 #include "content/lang.h"
 #include "content/niveau.h"
 #include "frontend/sauvegarde.h"
+#include "geometry/gameRandom.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
 #include "platform/warmUp.h"
@@ -112,6 +113,9 @@ struct levelFigures {
 
 levelFigures playLevel(const std::string& path, const inputScript& script, bool paired)
 {
+    // Every level plays from the random numbers a fresh game starts with, as
+    // its solution was recorded, whatever the levels before it drew.
+    gameSeed(1);
     levelFigures f;
     f.name = path.substr(path.find('/') + 1);
     level current;
