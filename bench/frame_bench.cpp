@@ -7,10 +7,13 @@
 // before and after the levels, so the figures compare across machines and
 // loads. Run it from the game folder under a display:
 //
-//   cd build/game && ALSOFT_DRIVERS=null taskset -c 2,3 xvfb-run -a ../bench/frame_bench [LEVEL ...]
+//   cd build/game && ALSOFT_DRIVERS=null taskset -c 2,3 xvfb-run -a ../bench/frame_bench [--paired] [--fresh] [LEVEL ...]
 //
 // Frames in which a text panel was shown (it runs its own paced loop) are left
-// out of the medians and the worst; their number is printed.
+// out of the medians and the worst; their number is printed. A first frame
+// that opens a panel counts until the panel is shown. With --fresh, every
+// level is played on a new window (a new renderer), as a player who goes on
+// at that level meets it.
 //
 // --paired also draws two floor frames after every level frame and prints each
 // level's median and worst of frame / the second of them: on a loaded machine
@@ -126,8 +129,10 @@ levelFigures playLevel(const std::string& path, const inputScript& script, bool 
         const replay::frameTiming& t = run.lastTiming();
         const gameWindow::frameCounts& c = screen.lastFrameCounts();
         double total = t.step + t.draw + t.display;
+        // A text panel opening in the first frame holds it in its own loop
+        // until it is paged through: the frame counts until the panel shows.
         if (run.frame() == 1)
-            f.first = total;
+            f.first = t.panelDisplays > 0 ? t.firstPanelShown : total;
         if (t.panelDisplays > 0) {
             ++f.panelFrames;
             continue;
@@ -159,13 +164,19 @@ int main(int argc, char** argv)
     }
     std::set<std::string> only(argv + 1, argv + argc);
     bool paired = only.erase("--paired") > 0;
+    // Every level on a window of its own, as a player who goes on at that
+    // level finds it: frame 1 then shows what the renderer still builds there.
+    bool fresh = only.erase("--fresh") > 0;
     initRessource();
     loadLanguage(sauvegarde("sav/language").getLevel("language"));
-    screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Titlebar | sf::Style::Close,
-                  sf::ContextSettings(24, 8, 0));
-    screen.useScriptedInput();
-    // As the game does behind the splash.
-    warmUpDrawing();
+    auto openWindow = [] {
+        screen.create(sf::VideoMode(640, 480, 32), "Pellomir", sf::Style::Titlebar | sf::Style::Close,
+                      sf::ContextSettings(24, 8, 0));
+        screen.useScriptedInput();
+        // As the game does when a window opens.
+        warmUpDrawing();
+    };
+    openWindow();
 
     std::vector<double> full, empty;
     measureFloor(full, empty);
@@ -181,6 +192,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: no recorded solution (%s), skipped\n", name.c_str(), error.c_str());
             continue;
         }
+        if (fresh)
+            openWindow();
         figures.push_back(playLevel(path, script, paired));
     }
     measureFloor(full, empty);

@@ -65,6 +65,17 @@ TEST(LazyRessource, PicturesAreReadWhenFirstNeededAndReadAgainTheSame)
     EXPECT_NE(gameFont(), nullptr);
 }
 
+TEST(LazyRessource, TheFontLookedForBehindIsTheGamesFont)
+{
+    openGameWindow(sf::Style::Titlebar | sf::Style::Close);
+    lookForFontBehind();
+    lookForFontBehind(); // a second call starts no second search
+    const sf::Font* font = gameFont();
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->getInfo().family, "Liberation Sans");
+    EXPECT_EQ(gameFont(), font);
+}
+
 TEST(LazyRessource, ALevelKeepsTheSceneriesItShowsAndLetsTheOthersGo)
 {
     ASSERT_EQ(chdir(PELLOMIR_GAME_DIR), 0);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -214,6 +215,7 @@ pictureEntry pictureEntries[pictureCount];
 
 std::unique_ptr<sf::Font> font;
 bool fontSearched = false;
+std::future<std::string> fontFileFound; // the search started by lookForFontBehind
 
 // Asks fontconfig for Liberation Sans (whose letter widths the layouts were
 // made with), then for any sans-serif font.
@@ -248,7 +250,7 @@ void loadFont()
     fontSearched = true;
     if (screen.headless())
         return;
-    std::string file = findFontFile();
+    std::string file = fontFileFound.valid() ? fontFileFound.get() : findFontFile();
     auto candidate = std::make_unique<sf::Font>();
     if (!file.empty() && candidate->loadFromFile(file))
         font = std::move(candidate);
@@ -338,6 +340,12 @@ void keepOnlySceneries(const std::vector<const picture*>& shown)
     for (const pictureRow& row : pictureRows)
         if (scenery(row) && isShown(row))
             row.image->load();
+}
+
+void lookForFontBehind()
+{
+    if (!fontSearched && !fontFileFound.valid() && !screen.headless())
+        fontFileFound = std::async(std::launch::async, findFontFile);
 }
 
 const sf::Font* gameFont()

@@ -69,6 +69,11 @@ void keepOnlySceneries(const std::vector<const picture*>& shown);
 // null driver (not when ALSOFT_DRIVERS asked for it).
 bool soundPlaysIntoNothing();
 
+// Starts looking for the font's file on another thread (fontconfig reads its
+// whole configuration, some 10 ms), so that it is found by the time the
+// first text needs the font, while the window and its renderer are made.
+void lookForFontBehind();
+
 // The one font of the game, at size 30; null when no font was found (or under
 // the headless backend), in which case texts are simply not drawn.
 const sf::Font* gameFont();

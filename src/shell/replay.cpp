@@ -23,8 +23,10 @@ replay::replay(level& l, const inputScript& script)
       // leaves Space up, and the next frame presses it again if held.
       m_pager(
           [this] {
-              if (m_inFrame)
-                  ++m_timing.panelDisplays;
+              if (m_inFrame && m_timing.panelDisplays++ == 0)
+                  m_timing.firstPanelShown = std::chrono::duration<double, std::milli>(
+                                                 std::chrono::steady_clock::now() - m_frameStart)
+                                                 .count();
               return m_inFrame;
           },
               [this] { m_down.erase(std::remove(m_down.begin(), m_down.end(), sf::Keyboard::Space), m_down.end()); })
@@ -66,6 +68,7 @@ void replay::runFrame(const std::function<void()>& beforeDisplay)
     }
     m_inFrame = true;
     clock::time_point start = clock::now();
+    m_frameStart = start;
     m_level.step();
     clock::time_point stepped = clock::now();
     m_level.draw();

@@ -13,6 +13,7 @@
 #include "shell/levelPause.h"
 #include "shell/panelPager.h"
 
+#include <chrono>
 #include <functional>
 
 class level;
@@ -34,10 +35,13 @@ public:
     bool ended() const;
 
     // Where the last frame's time went, in milliseconds of wall time, and how
-    // many displays text panels made inside it (their own paced loops).
+    // many displays text panels made inside it (their own paced loops), the
+    // first of them that long after the frame began: when the player first
+    // saw the frame, under its panel.
     struct frameTiming {
         double step = 0, draw = 0, display = 0;
         int panelDisplays = 0;
+        double firstPanelShown = 0;
     };
     const frameTiming& lastTiming() const { return m_timing; }
 
@@ -48,6 +52,7 @@ private:
     const inputScript& m_script;
     long m_frame = 0;
     bool m_inFrame = false;   // inside step or draw: a display there is a modal loop
+    std::chrono::steady_clock::time_point m_frameStart;
     std::vector<sf::Keyboard::Key> m_down; // keys the window has been told are down
     frameTiming m_timing;
     levelPause m_pause;

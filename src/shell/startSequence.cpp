@@ -183,6 +183,7 @@ int runGame(const gameOptions& options)
     ignoreFileSizeLimitSignal();
     playerSettings settings = startSettings(options);
     fullscreenRemembered remembered(settings);
+    lookForFontBehind();
     if (!options.onlyLevel.empty())
         return playOneLevel(options.onlyLevel, options.recordPath, settings);
     for (;;) {
