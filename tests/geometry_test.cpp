@@ -106,7 +106,8 @@ TEST(Geometry, SegmentAgainstRectangle)
 
 // The segment test as plainly written: the first end in the box, or a
 // crossing with one of its four edges. The game's test answers some far-off
-// boxes without the edge tests; it must answer exactly as this does.
+// boxes without the edge tests and shares the corners' sides between edges;
+// it must answer exactly as this does.
 bool plainSegmentMeetsBox(const rectangle& r, const line& l)
 {
     if (isCollision(r, point(l.x1, l.y1)))
@@ -115,7 +116,7 @@ bool plainSegmentMeetsBox(const rectangle& r, const line& l)
            isCollision(l, line(r.x2, r.y1, r.x2, r.y2)) || isCollision(l, line(r.x1, r.y2, r.x2, r.y2));
 }
 
-TEST(Geometry, SegmentAgainstFarBoxesAnswersAsTheEdgeTests)
+TEST(Geometry, SegmentAgainstBoxAnswersAsThePlainEdgeTests)
 {
     // Boxes near and far from segments of every kind: random, flat, upright,
     // single points, tiny and huge ones, on the lines of the boxes' edges,

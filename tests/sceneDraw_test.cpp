@@ -12,6 +12,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -122,6 +123,63 @@ TEST_F(SceneDrawTest, OneHeartPerLifePoint)
         std::size_t before = screen.drawCalls();
         scene->draw();
         EXPECT_EQ(screen.drawCalls() - before, std::size_t(1 + (life > 0 ? life : 0))) << "life " << life;
+    }
+}
+
+TEST_F(SceneDrawTest, DrawsCountedWithoutBeingMadeCountAsTheDrawsThemselves)
+{
+    // Random frames of vertex lists and shapes of a few pictures and blends:
+    // the same frame counted (in runs of equal neighbours, as the sceneries
+    // are) gives the very requests and runs the draws give. Headless, a draw
+    // only looks at its picture's address: three places stand for pictures.
+    const int places[3] = {};
+    const sf::Texture* pictures[3];
+    for (int i = 0; i < 3; ++i)
+        pictures[i] = reinterpret_cast<const sf::Texture*>(&places[i]);
+    const sf::BlendMode blends[] = {sf::BlendAlpha, sf::BlendAdd};
+    std::mt19937 random(16);
+    screen.display(); // whatever earlier tests drew is counted in a frame of its own
+    for (int frame = 0; frame < 200; ++frame) {
+        struct oneDraw {
+            const sf::Texture* texture;
+            sf::BlendMode blend;
+            bool sprite;
+        };
+        std::vector<oneDraw> draws;
+        int n = int(random() % 30);
+        for (int i = 0; i < n; ++i) {
+            // Often the same as the one before, so that runs of several form.
+            if (!draws.empty() && random() % 2 == 0) {
+                draws.push_back(draws.back());
+                continue;
+            }
+            std::size_t t = random() % 4;
+            draws.push_back({t == 3 ? nullptr : pictures[t], blends[random() % 2], random() % 4 != 0});
+        }
+        sf::RectangleShape shape;
+        const sf::Vertex triangle[3];
+        for (const oneDraw& d : draws) {
+            sf::RenderStates states(d.blend);
+            states.texture = d.texture;
+            if (d.sprite)
+                screen.draw(triangle, 3, sf::Triangles, states);
+            else
+                screen.draw(shape, states);
+        }
+        screen.display();
+        gameWindow::frameCounts drawn = screen.lastFrameCounts();
+        for (std::size_t i = 0; i < draws.size();) {
+            std::size_t same = 1;
+            while (i + same < draws.size() && draws[i + same].texture == draws[i].texture &&
+                   draws[i + same].blend == draws[i].blend && draws[i + same].sprite == draws[i].sprite)
+                ++same;
+            screen.countOnly(draws[i].texture, draws[i].blend, draws[i].sprite, same);
+            i += same;
+        }
+        screen.display();
+        gameWindow::frameCounts counted = screen.lastFrameCounts();
+        ASSERT_EQ(counted.requests, drawn.requests) << "frame " << frame;
+        ASSERT_EQ(counted.runs, drawn.runs) << "frame " << frame;
     }
 }
 

@@ -38,10 +38,12 @@ bool clearlyApart(const rectangle& r, const line& l)
     float margin = 2.f + 1e-6f * std::max(w, h);
     if (!(bx2 < xa - margin || bx1 > xb + margin || by2 < ya - margin || by1 > yb + margin))
         return false;
-    // A bound that is not a number fails these too.
-    if (!(std::fabs(l.x1) <= nearRange && std::fabs(l.x2) <= nearRange && std::fabs(l.y1) <= nearRange &&
-          std::fabs(l.y2) <= nearRange && std::fabs(r.x1) <= nearRange && std::fabs(r.x2) <= nearRange &&
-          std::fabs(r.y1) <= nearRange && std::fabs(r.y2) <= nearRange))
+    // Every number within the range: their sizes add up to no more than it
+    // (a rounded sum of sizes is at least each of them; a bound that is not
+    // a number fails too).
+    if (!(std::fabs(l.x1) + std::fabs(l.x2) + std::fabs(l.y1) + std::fabs(l.y2) + std::fabs(r.x1) + std::fabs(r.x2) +
+              std::fabs(r.y1) + std::fabs(r.y2) <=
+          nearRange))
         return false;
     if (!(bx2 - bx1 >= 1.f) || !(by2 - by1 >= 1.f))
         return false;
@@ -96,10 +98,17 @@ bool isCollision(const rectangle& r, const line& l)
         return false;
     if (isCollision(r, point(l.x1, l.y1)))
         return true;
-    return isCollision(l, line(r.x1, r.y1, r.x2, r.y1))      // top
-           || isCollision(l, line(r.x1, r.y1, r.x1, r.y2))   // left
-           || isCollision(l, line(r.x2, r.y1, r.x2, r.y2))   // right
-           || isCollision(l, line(r.x1, r.y2, r.x2, r.y2));  // bottom
+    // The segment crosses one of the four edges (top, left, right, bottom),
+    // each tested as isCollision(l, edge) does. The side of each corner from
+    // the segment is worked out once for the two edges it ends, and tested
+    // first: with every corner on one side no edge is crossed.
+    point p1(l.x1, l.y1), p2(l.x2, l.y2);
+    point a(r.x1, r.y1), b(r.x2, r.y1), c(r.x1, r.y2), d(r.x2, r.y2);
+    int sa = side(a, p1, p2), sb = side(b, p1, p2), sc = side(c, p1, p2), sd = side(d, p1, p2);
+    auto crosses = [&](const point& q1, const point& q2, int s1, int s2) {
+        return s1 * s2 <= 0 && side(p1, q1, q2) * side(p2, q1, q2) <= 0;
+    };
+    return crosses(a, b, sa, sb) || crosses(a, c, sa, sc) || crosses(b, d, sb, sd) || crosses(c, d, sc, sd);
 }
 
 bool isCollision(const line& l, const rectangle& r)

@@ -160,12 +160,18 @@ public:
     // Draws reach pixels: a real window that is not skipping them. Otherwise a
     // draw is only counted, and what is drawn need not be built.
     bool drawsPixels() const { return m_window && !m_skip; }
-    // Without pixels: counts a draw exactly as draw() would count it, for a
-    // caller that then need not build what it would have drawn. Vertices and
-    // sprites are `known` (their picture is), other drawables are not.
-    void countOnly(const sf::Texture* texture, const sf::BlendMode& blend, bool known)
+    // Without pixels: counts `times` draws one after another exactly as draw()
+    // would count them, for a caller that then need not build what it would
+    // have drawn. Vertices and sprites are `known` (their picture is), other
+    // drawables are not: each of those starts a run of its own.
+    void countOnly(const sf::Texture* texture, const sf::BlendMode& blend, bool known, std::size_t times = 1)
     {
+        if (times == 0)
+            return;
         count(texture, blend, known);
+        m_frame.requests += times - 1;
+        if (!known)
+            m_frame.runs += times - 1;
     }
     // Draws what has been gathered so far.
     void flush();

@@ -106,8 +106,19 @@ void drawBackground(level& scene)
 void drawDecors(std::vector<decor>& decors)
 {
     if (!screen.drawsPixels()) {
-        for (const decor& d : decors)
-            screen.countOnly(d.sprite.getTexture(), sf::BlendAlpha, true);
+        // Neighbours of one picture are counted together.
+        const sf::Texture* picture = nullptr;
+        std::size_t same = 0;
+        for (const decor& d : decors) {
+            const sf::Texture* texture = d.sprite.getTexture();
+            if (same > 0 && texture != picture) {
+                screen.countOnly(picture, sf::BlendAlpha, true, same);
+                same = 0;
+            }
+            picture = texture;
+            ++same;
+        }
+        screen.countOnly(picture, sf::BlendAlpha, true, same);
         return;
     }
     for (decor& d : decors)
