@@ -116,8 +116,9 @@ TEST_F(ArcTest, KeptBoltTurnsAreTheTurnsWorkedOutAfresh)
 {
     // Whole differences as the walk makes them, near and far, signed zeros,
     // the odd values a hostile level could lead to, and random numbers in
-    // and out of 0..9; more keys than the kept turns have room for, asked
-    // again and again in a shuffled order so that slots are taken over.
+    // and out of 0..9; more differences than the kept tangents have room
+    // for, asked again and again in a shuffled order so that slots are taken
+    // over.
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
     std::vector<float> values = {0.f, -0.f, 1.f, -1.f, 5.f, -9.f, 4e9f, -4e9f, 1e-30f, nan, inf, -inf};
     for (int v = -40; v <= 40; ++v)
@@ -134,7 +135,7 @@ TEST_F(ArcTest, KeptBoltTurnsAreTheTurnsWorkedOutAfresh)
     ASSERT_GT(keys.size(), 4u * 4096u);
     std::mt19937 random(10);
     auto same = [](boltTurn a, boltTurn b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    // The key an empty slot would hold, before anything took its slot.
+    // The differences an empty slot holds, before anything took its slot.
     EXPECT_TRUE(same(boltTurnFor(0.f, 0.f, 0), boltTurnWorkedOut(0.f, 0.f, 0)));
     for (int round = 0; round < 3; ++round) {
         std::shuffle(keys.begin(), keys.end(), random);

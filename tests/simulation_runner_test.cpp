@@ -15,7 +15,9 @@
 #include <cstdio>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,6 +114,42 @@ TEST(Replay, KeysReachTheLevelAsEventsBeforeTheirFrame)
     EXPECT_EQ(l->heroes[0].vx, 1.5f);
     run.runFrame();
     EXPECT_EQ(l->heroes[0].vx, 1.5f * 0.75f);
+}
+
+TEST(Replay, TheWindowHoldsExactlyTheScriptsKeysInEveryFrame)
+{
+    // Random spans of random key sets (the same set often again, keys pressed
+    // in one order and held in another): after every frame the window holds
+    // down exactly the keys of that frame.
+    std::vector<sf::Keyboard::Key> keys;
+    for (sf::Keyboard::Key key : inputScript::scriptKeys())
+        if (key != sf::Keyboard::Escape && key != sf::Keyboard::R) // these end the run
+            keys.push_back(key);
+    ASSERT_GE(keys.size(), 4u);
+    std::mt19937 random(16);
+    inputScript script;
+    std::vector<sf::Keyboard::Key> held;
+    for (int span = 0; span < 300; ++span) {
+        if (random() % 3 != 0) {
+            held.clear();
+            for (sf::Keyboard::Key key : keys)
+                if (random() % 3 == 0)
+                    held.push_back(key);
+            std::shuffle(held.begin(), held.end(), random);
+        }
+        for (int n = int(random() % 4); n >= 0; --n)
+            script.hold(held);
+    }
+    auto l = levelFromText("b 0 128 4000 32\nh 64 98\nh 200 98\n");
+    replay run(*l, script);
+    while (run.frame() < script.frames() && !run.ended()) {
+        const std::vector<sf::Keyboard::Key>& now = script.keysAt(run.frame());
+        run.runFrame();
+        for (sf::Keyboard::Key key : keys)
+            ASSERT_EQ(screen.isKeyDown(key), std::find(now.begin(), now.end(), key) != now.end())
+                << "frame " << run.frame() << ", key " << int(key);
+    }
+    EXPECT_EQ(run.frame(), script.frames());
 }
 
 TEST(Replay, PagesThroughATextPanelThatOpensInTheStep)

@@ -158,6 +158,11 @@ void drawHearts(level& scene, const hero& controlled)
 {
     sf::Sprite heart;
     setImage(heart, img_coeur);
+    if (!screen.drawsPixels()) {
+        if (controlled.life > 0)
+            screen.countOnly(heart.getTexture(), sf::BlendAlpha, true, std::size_t(controlled.life));
+        return;
+    }
     for (int j = 1; j <= controlled.life; ++j) {
         heart.setPosition(float(double(scene.cameraX) - 320 + 16 * j), float(double(scene.cameraY) + 220));
         screen.draw(heart);

@@ -109,14 +109,15 @@ long inputScript::frames() const
     return total;
 }
 
-std::vector<sf::Keyboard::Key> inputScript::keysAt(long frame) const
+const std::vector<sf::Keyboard::Key>& inputScript::keysAt(long frame) const
 {
+    static const std::vector<sf::Keyboard::Key> none;
     for (const span& s : spans) {
         if (frame < s.count)
             return s.keys;
         frame -= s.count;
     }
-    return {};
+    return none;
 }
 
 void inputScript::hold(const std::vector<sf::Keyboard::Key>& keys)

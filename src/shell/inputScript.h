@@ -25,8 +25,9 @@ public:
 
     // Frames the script holds keys for, all lines together.
     long frames() const;
-    // The keys held in frame `frame` (0 is the first frame).
-    std::vector<sf::Keyboard::Key> keysAt(long frame) const;
+    // The keys held in frame `frame` (0 is the first frame), in the order of
+    // scriptKeys; valid until the script changes.
+    const std::vector<sf::Keyboard::Key>& keysAt(long frame) const;
 
     // Recording: one more frame in which exactly these keys were held; a frame
     // like the one before lengthens its line, so runs of equal frames make one

@@ -40,6 +40,9 @@ replay::replay(level& l, const inputScript& script)
 
 void replay::deliverKeys(const std::vector<sf::Keyboard::Key>& held)
 {
+    // Most frames hold what the last one held: then no key changes.
+    if (held.size() == m_down.size() && std::is_permutation(held.begin(), held.end(), m_down.begin()))
+        return;
     for (sf::Keyboard::Key key : inputScript::scriptKeys()) {
         bool wanted = contains(held, key), down = contains(m_down, key);
         if (wanted == down)

@@ -7,15 +7,16 @@
 
 namespace {
 
-// One slot per hash of the key; a slot holds the latest direction whose key
-// fell there.
-struct keptTurn {
+// One slot per hash of the differences; a slot holds the latest arc tangent
+// whose differences fell there. The tangent depends on the differences only,
+// so it is kept across random numbers; the turn's cosine and sine are worked
+// out every time. A slot not used yet holds differences +0, +0, whose
+// tangent is indeed +0.
+struct keptTangent {
     std::uint32_t dy = 0, dx = 0;
-    int k = 0;
-    bool used = false;
-    boltTurn turn;
+    float theta = 0.f;
 };
-std::array<keptTurn, 4096> kept;
+std::array<keptTangent, 4096> kept;
 
 // The bits of the float: -0 and +0 point different ways, and any NaN is
 // kept as the very NaN it is.
@@ -26,26 +27,27 @@ std::uint32_t bitsOf(float v)
     return bits;
 }
 
+boltTurn turned(float theta, int k)
+{
+    float phi = theta + 0.2f * float(k - 20);
+    return {std::cos(phi), std::sin(phi)};
+}
+
 } // namespace
 
 boltTurn boltTurnWorkedOut(float dy, float dx, int k)
 {
-    float theta = std::atan2(dy, dx);
-    float phi = theta + 0.2f * float(k - 20);
-    return {std::cos(phi), std::sin(phi)};
+    return turned(std::atan2(dy, dx), k);
 }
 
 boltTurn boltTurnFor(float dy, float dx, int k)
 {
     std::uint32_t y = bitsOf(dy), x = bitsOf(dx);
-    std::uint32_t hash = y * 0x9E3779B1u ^ x * 0x85EBCA77u ^ std::uint32_t(k) * 0xC2B2AE3Du;
-    keptTurn& slot = kept[hash >> 20];
-    if (!slot.used || slot.dy != y || slot.dx != x || slot.k != k) {
+    keptTangent& slot = kept[(y * 0x9E3779B1u ^ x * 0x85EBCA77u) >> 20];
+    if (slot.dy != y || slot.dx != x) {
         slot.dy = y;
         slot.dx = x;
-        slot.k = k;
-        slot.used = true;
-        slot.turn = boltTurnWorkedOut(dy, dx, k);
+        slot.theta = std::atan2(dy, dx);
     }
-    return slot.turn;
+    return turned(slot.theta, k);
 }
