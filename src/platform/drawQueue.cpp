@@ -1,5 +1,7 @@
 #include "platform/drawQueue.h"
 
+#include "platform/picture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -139,6 +141,7 @@ std::vector<sf::Vertex>& drawQueue::vertices(int joined, const sf::Texture* text
         b.repeat = repeat;
         b.exact = exact;
         b.vertices.clear();
+        b.pieces.clear();
         ++m_used;
     }
     batch& b = m_batches[std::size_t(joined)];
@@ -198,12 +201,44 @@ void drawQueue::addQuad(const sf::Vertex corner[4], const sf::Texture* texture, 
     sf::Vertex strip[6];
     for (int i = 0; i < 6; ++i)
         strip[i] = corner[order[i]];
-    std::vector<sf::Vertex>& out = vertices(joined, texture, blend, repeat, texelExact(strip, 6));
+    bool exact = texelExact(strip, 6);
+    std::vector<sf::Vertex>& out = vertices(joined, texture, blend, repeat, exact);
+    std::size_t first = out.size();
     out.insert(out.end(), strip, strip + 6);
+    addPiece(m_batches[std::size_t(joined)], first, 6, x1, y1, x2, y2, exact);
 }
 
-bool drawQueue::addTiled(const sf::Sprite& tile, int columns, int rows, const sf::BlendMode& blend,
-                         const hiddenCells* hidden)
+void drawQueue::addPiece(batch& b, std::size_t first, std::size_t count, float x1, float y1, float x2, float y2,
+                         bool exact)
+{
+    piece p;
+    p.first = first;
+    p.count = count;
+    p.x1 = x1, p.y1 = y1, p.x2 = x2, p.y2 = y2;
+    // A sprite's strip (0, 1, 2)(2, 1, 3) of an upright rectangle, in one
+    // colour, mapped texel for texel.
+    const sf::Vertex* v = b.vertices.data() + first;
+    if (exact && b.texture && count == 6 && v[0].position.x == v[1].position.x &&
+        v[2].position.x == v[5].position.x && v[0].position.y == v[2].position.y &&
+        v[1].position.y == v[5].position.y && v[0].position.x < v[2].position.x &&
+        v[0].position.y < v[1].position.y && v[1].position == v[4].position && v[2].position == v[3].position) {
+        bool oneColour = v[3].texCoords - v[3].position == v[0].texCoords - v[0].position;
+        for (std::size_t i = 1; i < 6; ++i)
+            oneColour = oneColour && v[i].color == v[0].color;
+        if (oneColour) {
+            p.rect = true;
+            p.left = int(v[0].position.x), p.top = int(v[0].position.y);
+            p.right = int(v[5].position.x), p.bottom = int(v[5].position.y);
+            p.du = int(v[0].texCoords.x) - p.left, p.dv = int(v[0].texCoords.y) - p.top;
+            // Opaque texels paint over whatever lies under them.
+            p.solid = v[0].color.a == 255 && (b.blend == sf::BlendAlpha || b.blend == sf::BlendNone);
+            m_leaveOut = true;
+        }
+    }
+    b.pieces.push_back(p);
+}
+
+bool drawQueue::addTiled(const sf::Sprite& tile, int columns, int rows, const sf::BlendMode& blend)
 {
     const sf::Texture* texture = tile.getTexture();
     if (!texture || !m_pixelExact || columns <= 0 || rows <= 0)
@@ -223,57 +258,7 @@ bool drawQueue::addTiled(const sf::Sprite& tile, int columns, int rows, const sf
     sf::Color colour = tile.getColor();
     if (colour.a == 0 && (blend == sf::BlendAlpha || blend == sf::BlendAdd))
         return true;
-    if (!hidden || !hidden->hidden || hidden->columns <= 0 || hidden->rows <= 0 ||
-        hidden->hidden->size() != std::size_t(hidden->columns) * std::size_t(hidden->rows)) {
-        addQuad(corner, texture, blend, true);
-        return true;
-    }
-
-    // The rectangle cut into bands along the hidden grid's rows, each band
-    // into the runs that are not hidden. Every part keeps the picture
-    // coordinates it has in the whole rectangle, so it lights the same
-    // pixels with the same texels.
-    long long x0 = (long long)corner[0].position.x, y0 = (long long)corner[0].position.y;
-    long long x1 = x0 + width, y1 = y0 + height;
-    auto part = [&](long long left, long long top, long long right, long long bottom) {
-        if (right <= left || bottom <= top)
-            return;
-        float l = float(left), t = float(top), r = float(right), b = float(bottom);
-        float u = float(left - x0), v = float(top - y0), u2 = float(right - x0), v2 = float(bottom - y0);
-        sf::Vertex piece[4] = {
-            sf::Vertex(sf::Vector2f(l, t), colour, sf::Vector2f(u, v)),
-            sf::Vertex(sf::Vector2f(l, b), colour, sf::Vector2f(u, v2)),
-            sf::Vertex(sf::Vector2f(r, t), colour, sf::Vector2f(u2, v)),
-            sf::Vertex(sf::Vector2f(r, b), colour, sf::Vector2f(u2, v2)),
-        };
-        addQuad(piece, texture, blend, true);
-    };
-    const hiddenCells& cells = *hidden;
-    std::vector<long long> edges = {y0, y1, cells.bottom};
-    for (int row = 0; row < cells.rows; ++row)
-        edges.push_back((long long)cells.top + (long long)row * cells.size);
-    std::sort(edges.begin(), edges.end());
-    long long top = y0;
-    for (long long edge : edges) {
-        if (edge <= top)
-            continue;
-        long long bottom = std::min(edge, y1);
-        long long row = top >= cells.top && top < cells.bottom ? (top - cells.top) / cells.size : -1;
-        long long x = x0;
-        if (row >= 0 && row < cells.rows)
-            for (int column = 0; column < cells.columns; ++column) {
-                if (!(*cells.hidden)[std::size_t(row) * std::size_t(cells.columns) + std::size_t(column)])
-                    continue;
-                long long left = (long long)cells.left + (long long)column * cells.size;
-                long long right = std::min(left + cells.size, (long long)cells.right);
-                part(x, top, std::min(left, x1), bottom);
-                x = std::max(x, right);
-            }
-        part(x, top, x1, bottom);
-        top = bottom;
-        if (top >= y1)
-            break;
-    }
+    addQuad(corner, texture, blend, true);
     return true;
 }
 
@@ -297,18 +282,233 @@ void drawQueue::add(const sf::Vertex* vertices, std::size_t count, const sf::Tex
     int joined = place(x1, y1, x2, y2, texture, blend, false);
     if (joined < 0)
         return;
-    std::vector<sf::Vertex>& out =
-        this->vertices(joined, texture, blend, false, texture && texelExact(vertices, count));
+    bool exact = texture && texelExact(vertices, count);
+    std::vector<sf::Vertex>& out = this->vertices(joined, texture, blend, false, exact);
+    std::size_t first = out.size();
     out.insert(out.end(), vertices, vertices + count);
+    batch& b = m_batches[std::size_t(joined)];
+    // Sprites gathered by the caller are judged one by one.
+    if (exact && count % 6 == 0 && count / 6 <= 4096) {
+        for (std::size_t i = 0; i < count; i += 6) {
+            const sf::Vertex* q = vertices + i;
+            float qx1 = q[0].position.x, qx2 = qx1, qy1 = q[0].position.y, qy2 = qy1;
+            for (int k = 1; k < 6; ++k) {
+                qx1 = std::min(qx1, q[k].position.x), qx2 = std::max(qx2, q[k].position.x);
+                qy1 = std::min(qy1, q[k].position.y), qy2 = std::max(qy2, q[k].position.y);
+            }
+            addPiece(b, first + i, 6, qx1, qy1, qx2, qy2, true);
+        }
+        return;
+    }
+    addPiece(b, first, count, x1, y1, x2, y2, exact);
+}
+
+namespace {
+
+// a / b rounded down, for cells left of and above the origin.
+int floorDiv(int a, int b)
+{
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+enum class texels { opaque, clear, mixed };
+
+// What the texels [x1, x2) x [y1, y2) of a picture are; mixed where not known
+// (outside the picture, or repeating it).
+texels texelsOf(const pictureCells& cells, bool repeat, int x1, int y1, int x2, int y2)
+{
+    if (repeat)
+        return cells.allOpaque ? texels::opaque : texels::mixed;
+    if (x1 < 0 || y1 < 0 || x2 > cells.picture.x || y2 > cells.picture.y || x1 >= x2 || y1 >= y2)
+        return texels::mixed;
+    if (cells.allOpaque)
+        return texels::opaque;
+    const int size = pictureCells::size;
+    bool opaque = true, clear = true;
+    for (int cy = y1 / size; cy <= (y2 - 1) / size; ++cy)
+        for (int cx = x1 / size; cx <= (x2 - 1) / size; ++cx) {
+            std::size_t c = std::size_t(cy) * std::size_t(cells.columns) + std::size_t(cx);
+            opaque = opaque && cells.opaque[c];
+            clear = clear && cells.clear[c];
+        }
+    return opaque ? texels::opaque : (clear ? texels::clear : texels::mixed);
+}
+
+} // namespace
+
+drawQueue::fate drawQueue::judge(const batch& b, const piece& p, const pictureCells* cells)
+{
+    const int size = pictureCells::size;
+    int vl = int(m_left), vt = int(m_top), vr = int(m_right), vb = int(m_bottom);
+    // The cells the piece can light: for a rectangle its pixels, otherwise
+    // every cell its box touches.
+    int l, t, r, bt;
+    if (p.rect) {
+        l = std::max(p.left, vl), t = std::max(p.top, vt), r = std::min(p.right, vr), bt = std::min(p.bottom, vb);
+        if (l >= r || t >= bt)
+            return fate::drop;
+    } else {
+        if (!(std::isfinite(p.x1) && std::isfinite(p.y1) && std::isfinite(p.x2) && std::isfinite(p.y2)))
+            return fate::keep;
+        // Rounded outwards: every pixel whose centre the box holds.
+        l = int(std::max(std::floor(double(p.x1)), double(vl)));
+        t = int(std::max(std::floor(double(p.y1)), double(vt)));
+        r = int(std::min(std::floor(double(p.x2)) + 1, double(vr)));
+        bt = int(std::min(std::floor(double(p.y2)) + 1, double(vb)));
+        if (l >= r || t >= bt)
+            return fate::keep;
+    }
+    int cx1 = floorDiv(l, size) - m_gx, cx2 = floorDiv(r - 1, size) - m_gx;
+    int cy1 = floorDiv(t, size) - m_gy, cy2 = floorDiv(bt - 1, size) - m_gy;
+    bool clearable = p.rect && cells && (b.blend == sf::BlendAlpha || b.blend == sf::BlendAdd);
+    bool anyLeftOut = false, anyKept = false;
+    std::size_t columns = std::size_t(cx2 - cx1 + 1);
+    if (p.rect)
+        m_kept.assign(columns * std::size_t(cy2 - cy1 + 1), 0);
+    for (int cy = cy1; cy <= cy2; ++cy)
+        for (int cx = cx1; cx <= cx2; ++cx) {
+            bool hidden = m_hidden[std::size_t(cy) * std::size_t(m_gcols) + std::size_t(cx)] != 0;
+            bool kept = !hidden;
+            if (kept && clearable) {
+                // The cell's pixels within the piece, and their texels.
+                int x1 = std::max((m_gx + cx) * size, l), x2 = std::min((m_gx + cx + 1) * size, r);
+                int y1 = std::max((m_gy + cy) * size, t), y2 = std::min((m_gy + cy + 1) * size, bt);
+                kept = texelsOf(*cells, b.repeat, x1 + p.du, y1 + p.dv, x2 + p.du, y2 + p.dv) != texels::clear;
+            }
+            if (p.rect)
+                m_kept[std::size_t(cy - cy1) * columns + std::size_t(cx - cx1)] = kept;
+            anyKept = anyKept || kept;
+            anyLeftOut = anyLeftOut || !kept;
+        }
+
+    fate verdict = !anyKept ? fate::drop : (anyLeftOut && p.rect ? fate::cut : fate::keep);
+    // A rectangle sticking out of the view is cut to it (the renderer would
+    // not light those pixels anyway) only when it is cut in any case.
+    if (verdict == fate::cut) {
+        // Runs of kept cells along each row, a run continuing the one right
+        // above it (same ends) growing that part downwards.
+        m_parts.clear();
+        std::size_t open = 0; // parts of the row above start here
+        for (int cy = cy1; cy <= cy2; ++cy) {
+            int y1 = std::max((m_gy + cy) * size, t), y2 = std::min((m_gy + cy + 1) * size, bt);
+            std::size_t rowStart = m_parts.size();
+            std::size_t above = open;
+            for (int cx = cx1; cx <= cx2;) {
+                if (!m_kept[std::size_t(cy - cy1) * columns + std::size_t(cx - cx1)]) {
+                    ++cx;
+                    continue;
+                }
+                int run = cx;
+                while (cx <= cx2 && m_kept[std::size_t(cy - cy1) * columns + std::size_t(cx - cx1)])
+                    ++cx;
+                int x1 = std::max((m_gx + run) * size, l), x2 = std::min((m_gx + cx) * size, r);
+                while (above < rowStart && m_parts[above] < x1)
+                    above += 4;
+                if (above < rowStart && m_parts[above] == x1 && m_parts[above + 2] == x2 && m_parts[above + 3] == y1) {
+                    // Moved to this row's end so that the next row can find it.
+                    int top = m_parts[above + 1];
+                    m_parts[above] = std::numeric_limits<int>::min();
+                    m_parts.insert(m_parts.end(), {x1, top, x2, y2});
+                } else {
+                    m_parts.insert(m_parts.end(), {x1, y1, x2, y2});
+                }
+            }
+            open = rowStart;
+        }
+    }
+
+    // The cells this piece paints over with opaque texels are hidden for the
+    // pieces drawn before it.
+    if (p.solid && cells)
+        for (int cy = cy1; cy <= cy2; ++cy)
+            for (int cx = cx1; cx <= cx2; ++cx) {
+                int x1 = std::max((m_gx + cx) * size, vl), x2 = std::min((m_gx + cx + 1) * size, vr);
+                int y1 = std::max((m_gy + cy) * size, vt), y2 = std::min((m_gy + cy + 1) * size, vb);
+                if (x1 >= p.left && x2 <= p.right && y1 >= p.top && y2 <= p.bottom &&
+                    texelsOf(*cells, b.repeat, x1 + p.du, y1 + p.dv, x2 + p.du, y2 + p.dv) == texels::opaque)
+                    m_hidden[std::size_t(cy) * std::size_t(m_gcols) + std::size_t(cx)] = 1;
+            }
+    return verdict;
+}
+
+void drawQueue::appendPart(const piece& p, const sf::Vertex& colourOf, int l, int t, int r, int b,
+                           std::vector<sf::Vertex>& out) const
+{
+    float x1 = float(l), y1 = float(t), x2 = float(r), y2 = float(b);
+    float u1 = float(l + p.du), v1 = float(t + p.dv), u2 = float(r + p.du), v2 = float(b + p.dv);
+    sf::Color colour = colourOf.color;
+    const sf::Vertex corner[4] = {
+        sf::Vertex(sf::Vector2f(x1, y1), colour, sf::Vector2f(u1, v1)),
+        sf::Vertex(sf::Vector2f(x1, y2), colour, sf::Vector2f(u1, v2)),
+        sf::Vertex(sf::Vector2f(x2, y1), colour, sf::Vector2f(u2, v1)),
+        sf::Vertex(sf::Vector2f(x2, y2), colour, sf::Vector2f(u2, v2)),
+    };
+    const int order[6] = {0, 1, 2, 2, 1, 3};
+    for (int i : order)
+        out.push_back(corner[i]);
+}
+
+void drawQueue::leaveOutUnseen()
+{
+    const int size = pictureCells::size;
+    int vl = int(m_left), vt = int(m_top), vr = int(m_right), vb = int(m_bottom);
+    if (vl >= vr || vt >= vb || double(vr) - vl > 1e5 || double(vb) - vt > 1e5)
+        return;
+    m_gx = floorDiv(vl, size);
+    m_gy = floorDiv(vt, size);
+    m_gcols = floorDiv(vr - 1, size) - m_gx + 1;
+    m_grows = floorDiv(vb - 1, size) - m_gy + 1;
+    m_hidden.assign(std::size_t(m_gcols) * std::size_t(m_grows), 0);
+
+    // From the last draw back to the first: each is judged against what the
+    // draws after it hide.
+    for (std::size_t i = m_used; i-- > 0;) {
+        batch& b = m_batches[i];
+        const pictureCells* cells = b.texture ? cellsOf(*b.texture) : nullptr;
+        m_fates.clear();
+        m_cutParts.clear();
+        bool changed = false;
+        for (std::size_t k = b.pieces.size(); k-- > 0;) {
+            fate verdict = judge(b, b.pieces[k], cells);
+            std::size_t from = m_cutParts.size();
+            if (verdict == fate::cut)
+                for (std::size_t q = 0; q < m_parts.size(); q += 4)
+                    if (m_parts[q] != std::numeric_limits<int>::min())
+                        m_cutParts.insert(m_cutParts.end(), m_parts.begin() + long(q), m_parts.begin() + long(q + 4));
+            m_fates.push_back({verdict, from, m_cutParts.size()});
+            changed = changed || verdict != fate::keep;
+        }
+        if (!changed)
+            continue;
+        m_scratch.clear();
+        for (std::size_t k = 0; k < b.pieces.size(); ++k) {
+            const piece& p = b.pieces[k];
+            const judged& j = m_fates[b.pieces.size() - 1 - k];
+            if (j.verdict == fate::keep)
+                m_scratch.insert(m_scratch.end(), b.vertices.begin() + long(p.first),
+                                 b.vertices.begin() + long(p.first + p.count));
+            else if (j.verdict == fate::cut)
+                for (std::size_t q = j.from; q < j.to; q += 4)
+                    appendPart(p, b.vertices[p.first], m_cutParts[q], m_cutParts[q + 1], m_cutParts[q + 2],
+                               m_cutParts[q + 3], m_scratch);
+        }
+        b.vertices.swap(m_scratch);
+        b.pieces.clear();
+    }
 }
 
 std::size_t drawQueue::flush(sf::RenderTarget& target)
 {
+    if (m_leaveOut && m_pixelExact && m_viewKnown)
+        leaveOutUnseen();
+    m_leaveOut = false;
     std::size_t calls = 0;
     for (std::size_t i = 0; i < m_used; ++i) {
         batch& b = m_batches[i];
-        if (b.vertices.empty())
+        if (b.vertices.empty()) {
+            b.pieces.clear();
             continue;
+        }
         sf::RenderStates states(b.blend);
         states.texture = b.texture;
         // The library sets smoothing and repeating on the texture itself; the
@@ -327,6 +527,7 @@ std::size_t drawQueue::flush(sf::RenderTarget& target)
         if (repeating)
             texture->setRepeated(false);
         b.vertices.clear();
+        b.pieces.clear();
         ++calls;
     }
     m_used = 0;

@@ -20,18 +20,20 @@
 // and the call is made unsmoothed, which a software renderer fills at a
 // fraction of the cost. On such a view, a grid of copies of one picture is
 // one repeating rectangle.
+//
+// Before the gathered draws go out, what a later draw paints over with fully
+// opaque pixels, and what a draw would paint with fully transparent ones, is
+// left out, in cells of 16 level pixels: a draw every cell of which is hidden
+// goes; a rectangle drawn texel for texel (such pieces are what the sceneries,
+// the backgrounds and the tiles are) is cut to the cells where it shows,
+// each part keeping its picture coordinates. A pixel's last fully opaque
+// paint decides it alone, so the frame stays the same to the last bit.
 
 #include <SFML/Graphics.hpp>
 
 #include <vector>
 
-// Cells of the view that a later draw of the same frame paints over with
-// fully opaque pixels: a grid of `size`-pixel squares from (left, top), cut
-// short at right and bottom.
-struct hiddenCells {
-    int left = 0, top = 0, size = 32, columns = 0, rows = 0, right = 0, bottom = 0;
-    const std::vector<char>* hidden = nullptr; // row by row, non-zero where hidden
-};
+struct pictureCells;
 
 class drawQueue {
 public:
@@ -48,20 +50,30 @@ public:
     // the sprite's place, as one repeating rectangle; false (nothing gathered)
     // when that would not light the very same pixels: the view is not pixel
     // exact, or the sprite is turned, scaled, off whole pixels or not its
-    // whole picture. The hidden cells, if any, are left out of the rectangle.
-    bool addTiled(const sf::Sprite& tile, int columns, int rows, const sf::BlendMode& blend,
-                  const hiddenCells* hidden);
+    // whole picture.
+    bool addTiled(const sf::Sprite& tile, int columns, int rows, const sf::BlendMode& blend);
 
     // Draws what has been gathered, in order, and returns the number of calls.
     std::size_t flush(sf::RenderTarget& target);
 
 private:
+    // One draw asked for, or one sprite's rectangle within it.
+    struct piece {
+        std::size_t first = 0, count = 0; // its vertices in the batch
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0; // its box
+        // An upright rectangle [left, right) x [top, bottom) on whole pixels
+        // whose pixels take the texels (du, dv) away, in one colour.
+        bool rect = false;
+        bool solid = false; // and opaque wherever its texels are
+        int left = 0, top = 0, right = 0, bottom = 0, du = 0, dv = 0;
+    };
     struct batch {
         const sf::Texture* texture = nullptr;
         sf::BlendMode blend;
         bool repeat = false; // drawn with the picture repeating
         bool exact = false;  // every piece samples texel centres
         std::vector<sf::Vertex> vertices;
+        std::vector<piece> pieces;
     };
     // A sprite's four corners (in the library's order), as one piece.
     void addQuad(const sf::Vertex corner[4], const sf::Texture* texture, const sf::BlendMode& blend, bool repeat);
@@ -76,6 +88,19 @@ private:
     // Whether these triangles, on this view, sample their texture at texel
     // centres only.
     bool texelExact(const sf::Vertex* vertices, std::size_t count) const;
+    // Adds the piece just appended to a batch's vertices.
+    void addPiece(batch& b, std::size_t first, std::size_t count, float x1, float y1, float x2, float y2,
+                  bool exact);
+    // Leaves out of the gathered draws what later opaque pixels hide and
+    // what transparent texels would not change.
+    void leaveOutUnseen();
+    // The cells of a piece where it lights nothing that stays: hidden by
+    // later draws, or transparent in its picture. Marks the cells it hides.
+    enum class fate { keep, drop, cut };
+    fate judge(const batch& b, const piece& p, const pictureCells* cells);
+    // Appends the vertices of rectangle [l, r) x [t, b) of piece p.
+    void appendPart(const piece& p, const sf::Vertex& colourOf, int l, int t, int r, int b,
+                    std::vector<sf::Vertex>& out) const;
 
     std::vector<batch> m_batches; // kept between frames for their memory
     std::size_t m_used = 0;       // batches in use
@@ -86,4 +111,20 @@ private:
     bool m_pixelExact = false;
     float m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
     int m_cols = 0, m_rows = 0;
+    bool m_leaveOut = false;      // a piece hides others or has clear texels
+    // The view in 16-pixel cells of level coordinates, from cell (m_gx, m_gy),
+    // and per cell whether a later draw hides it; the kept cells of the piece
+    // being cut, and the parts it is cut into (l, t, r, b).
+    int m_gx = 0, m_gy = 0, m_gcols = 0, m_grows = 0;
+    std::vector<char> m_hidden, m_kept;
+    std::vector<int> m_parts;
+    // Per piece of the batch being judged (last first), its fate and its
+    // parts in m_cutParts.
+    struct judged {
+        fate verdict;
+        std::size_t from, to;
+    };
+    std::vector<judged> m_fates;
+    std::vector<int> m_cutParts;
+    std::vector<sf::Vertex> m_scratch;
 };

@@ -353,9 +353,9 @@ void gameWindow::draw(const sf::Vertex* vertices, std::size_t count, sf::Primiti
     m_window->draw(vertices, count, type, states);
 }
 
-bool gameWindow::drawTiled(const sf::Sprite& tile, int columns, int rows, const hiddenCells* hidden)
+bool gameWindow::drawTiled(const sf::Sprite& tile, int columns, int rows)
 {
-    if (!m_window || m_skip || m_plain || !m_gathered.addTiled(tile, columns, rows, sf::BlendAlpha, hidden))
+    if (!m_window || m_skip || m_plain || !m_gathered.addTiled(tile, columns, rows, sf::BlendAlpha))
         return false;
     // Counted as the one gathered draw the tiles would have made.
     count(tile.getTexture(), sf::BlendAlpha, true);

@@ -112,9 +112,7 @@ public:
     // from the last (the scrolling backgrounds), gathered as one repeating
     // rectangle; false, with nothing drawn, where that would change a pixel
     // (or under the plain drawing): the caller then draws the copies itself.
-    // The hidden cells, painted over with opaque pixels later in the frame,
-    // are left out.
-    bool drawTiled(const sf::Sprite& tile, int columns, int rows, const hiddenCells* hidden = nullptr);
+    bool drawTiled(const sf::Sprite& tile, int columns, int rows);
     void display();
 
     // Unlike the old library, the window copies the view: set it again after

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 namespace {
 
@@ -15,10 +14,14 @@ const unsigned sparseSide = 256;
 const double sparseShare = 0.6;
 const int partSize = 32;
 
+// What is known of each picture's texture, by its address. A picture takes
+// its entries away when it goes, so that another texture made at the same
+// address later is not taken for it; the tables themselves are never
+// destroyed, since pictures may go at the program's exit after them.
 std::map<const sf::Texture*, std::vector<sf::IntRect>>& partsOfTextures()
 {
-    static std::map<const sf::Texture*, std::vector<sf::IntRect>> parts;
-    return parts;
+    static auto* parts = new std::map<const sf::Texture*, std::vector<sf::IntRect>>;
+    return *parts;
 }
 
 // The lit parts of the picture, cell rows of 32 pixels cut into runs of lit
@@ -63,73 +66,67 @@ std::vector<sf::IntRect> findLitParts(const sf::Image& image)
     return parts;
 }
 
-std::set<const sf::Texture*>& opaqueTextures()
+std::map<const sf::Texture*, pictureCells>& cellsOfTextures()
 {
-    static std::set<const sf::Texture*> opaque;
-    return opaque;
+    static auto* cells = new std::map<const sf::Texture*, pictureCells>;
+    return *cells;
 }
 
-bool everyPixelOpaque(const sf::Image& image)
+// Empty (no columns) when the picture has neither an opaque nor a clear cell.
+pictureCells findCells(const sf::Image& image)
 {
+    pictureCells found;
     sf::Vector2u size = image.getSize();
-    if (size.x < sparseSide || size.y < sparseSide)
-        return false;
-    const sf::Uint8* pixels = image.getPixelsPtr();
-    for (std::size_t i = 0; i < std::size_t(size.x) * size.y; ++i)
-        if (pixels[i * 4 + 3] != 255)
-            return false;
-    return true;
-}
-
-std::map<const sf::Texture*, opaqueCells>& opaqueCellsOfTextures()
-{
-    static std::map<const sf::Texture*, opaqueCells> cells;
-    return cells;
-}
-
-// Empty (no columns) when the picture is small or has no opaque cell.
-opaqueCells findOpaqueCells(const sf::Image& image)
-{
-    opaqueCells found;
-    sf::Vector2u size = image.getSize();
-    if (size.x < sparseSide || size.y < sparseSide)
+    if (size.x == 0 || size.y == 0)
         return found;
-    const int cell = opaqueCells::size;
+    const int cell = pictureCells::size;
     int w = int(size.x), h = int(size.y);
     found.picture = sf::Vector2i(w, h);
     found.columns = (w + cell - 1) / cell;
     found.rows = (h + cell - 1) / cell;
     found.opaque.assign(std::size_t(found.columns) * std::size_t(found.rows), 1);
+    found.clear = found.opaque;
     const sf::Uint8* pixels = image.getPixelsPtr();
-    bool any = false;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (pixels[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4 + 3] != 255)
-                found.opaque[std::size_t(y / cell) * std::size_t(found.columns) + std::size_t(x / cell)] = 0;
-    for (char c : found.opaque)
-        any = any || c;
+        for (int x = 0; x < w; ++x) {
+            sf::Uint8 alpha = pixels[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4 + 3];
+            std::size_t c = std::size_t(y / cell) * std::size_t(found.columns) + std::size_t(x / cell);
+            if (alpha != 255)
+                found.opaque[c] = 0;
+            if (alpha != 0)
+                found.clear[c] = 0;
+        }
+    bool any = false;
+    found.allOpaque = true;
+    for (std::size_t c = 0; c < found.opaque.size(); ++c) {
+        any = any || found.opaque[c] || found.clear[c];
+        found.allOpaque = found.allOpaque && found.opaque[c];
+    }
     if (!any)
-        found = opaqueCells();
+        found = pictureCells();
     return found;
 }
 
 } // namespace
 
-const opaqueCells* opaqueCellsOf(const sf::Texture& texture)
+const pictureCells* cellsOf(const sf::Texture& texture)
 {
-    auto found = opaqueCellsOfTextures().find(&texture);
-    return found == opaqueCellsOfTextures().end() ? nullptr : &found->second;
-}
-
-bool opaquePicture(const sf::Texture& texture)
-{
-    return opaqueTextures().count(&texture) > 0;
+    auto found = cellsOfTextures().find(&texture);
+    return found == cellsOfTextures().end() ? nullptr : &found->second;
 }
 
 const std::vector<sf::IntRect>* litParts(const sf::Texture& texture)
 {
     auto found = partsOfTextures().find(&texture);
     return found == partsOfTextures().end() ? nullptr : &found->second;
+}
+
+picture::~picture()
+{
+    if (m_texture) {
+        partsOfTextures().erase(m_texture.get());
+        cellsOfTextures().erase(m_texture.get());
+    }
 }
 
 bool picture::loadFromFile(const std::string& path)
@@ -156,15 +153,11 @@ bool picture::readFile(const std::string& path) const
         partsOfTextures()[m_texture.get()] = std::move(parts);
     else
         partsOfTextures().erase(m_texture.get());
-    opaqueCells cells = findOpaqueCells(image);
+    pictureCells cells = findCells(image);
     if (cells.columns > 0 && m_texture->getSize() == image.getSize())
-        opaqueCellsOfTextures()[m_texture.get()] = std::move(cells);
+        cellsOfTextures()[m_texture.get()] = std::move(cells);
     else
-        opaqueCellsOfTextures().erase(m_texture.get());
-    if (everyPixelOpaque(image) && m_texture->getSize() == image.getSize())
-        opaqueTextures().insert(m_texture.get());
-    else
-        opaqueTextures().erase(m_texture.get());
+        cellsOfTextures().erase(m_texture.get());
     return ok;
 }
 
@@ -205,7 +198,7 @@ void picture::release()
     if (m_later || !m_texture || m_path.empty() || screen.headless())
         return;
     partsOfTextures().erase(m_texture.get());
-    opaqueTextures().erase(m_texture.get());
+    cellsOfTextures().erase(m_texture.get());
     *m_texture = sf::Texture();
     m_later = true;
 }

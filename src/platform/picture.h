@@ -17,6 +17,11 @@
 
 class picture {
 public:
+    picture() = default;
+    picture(const picture&) = delete;
+    picture& operator=(const picture&) = delete;
+    ~picture();
+
     // A file that cannot be read leaves the picture empty (the library prints
     // its own message when the file is decoded); the game runs on without it.
     bool loadFromFile(const std::string& path);
@@ -56,20 +61,19 @@ private:
 // Null for a texture that is not such a picture.
 const std::vector<sf::IntRect>* litParts(const sf::Texture& texture);
 
-// Whether every pixel of this large picture is fully opaque (a back scenery
-// that hides whatever lies under it).
-bool opaquePicture(const sf::Texture& texture);
-
 // The cells of 16 x 16 picture pixels (smaller along the right and bottom
-// edges) of a large picture in which every pixel is fully opaque: what a back
-// scenery hides of the background. Null for a texture without such cells.
-struct opaqueCells {
+// edges) of a picture in which every pixel is fully opaque, or every pixel
+// fully transparent: where the picture hides what lies under it, and where it
+// changes nothing. Null for a texture without such cells.
+struct pictureCells {
     static const int size = 16;
     int columns = 0, rows = 0;
-    sf::Vector2i picture;       // the picture's size, where the edge cells end
-    std::vector<char> opaque;   // row by row
+    sf::Vector2i picture;     // the picture's size, where the edge cells end
+    std::vector<char> opaque; // row by row
+    std::vector<char> clear;  // row by row
+    bool allOpaque = false;   // every pixel of the picture
 };
-const opaqueCells* opaqueCellsOf(const sf::Texture& texture);
+const pictureCells* cellsOf(const sf::Texture& texture);
 
 // Points the sprite at the picture's texture (resetting its texture rectangle),
 // or leaves it without one under the headless backend.

@@ -15,8 +15,7 @@ int backgroundShift(int camera, int period)
     return r < 0 ? r + period : r;
 }
 
-void tileBackground(sf::Sprite& tile, int period, int cameraX, int cameraY, spriteBatch& batch,
-                    const hiddenCells* hidden)
+void tileBackground(sf::Sprite& tile, int period, int cameraX, int cameraY, spriteBatch& batch)
 {
     if (period <= 0)
         return;
@@ -37,7 +36,7 @@ void tileBackground(sf::Sprite& tile, int period, int cameraX, int cameraY, spri
     const sf::Texture* texture = tile.getTexture();
     if (texture && texture->getSize() == sf::Vector2u(unsigned(period), unsigned(period))) {
         tile.setPosition(float(x0), float(y0));
-        bool tiled = screen.drawTiled(tile, int((lastX - x0) / period + 1), int((lastY - y0) / period + 1), hidden);
+        bool tiled = screen.drawTiled(tile, int((lastX - x0) / period + 1), int((lastY - y0) / period + 1));
         tile.setPosition(float(lastX), float(lastY));
         if (tiled)
             return;

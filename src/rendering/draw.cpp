@@ -31,63 +31,9 @@ const double degree = pi / 180;
 
 // Background: the window is never cleared during play, so the background covers
 // the whole view every frame. Levels inside the tree show its bark instead.
-// The first back scenery covers the whole view with opaque pixels, so the
-// background under it would not show (the ending's back scenery).
-bool backSceneryHidesBackground(const level& scene)
-{
-    if (screen.plainDrawing() || scene.decorsBack.empty())
-        return false;
-    const sf::Sprite& back = scene.decorsBack.front().sprite;
-    const sf::Texture* texture = back.getTexture();
-    if (!texture || !opaquePicture(*texture) || back.getColor().a != 255 || back.getRotation() != 0.f)
-        return false;
-    sf::Vector2u size = texture->getSize();
-    if (back.getTextureRect() != sf::IntRect(0, 0, int(size.x), int(size.y)))
-        return false;
-    const sf::View& view = screen.getView();
-    sf::FloatRect shown(view.getCenter() - view.getSize() / 2.f, view.getSize());
-    sf::FloatRect covered = back.getGlobalBounds();
-    return covered.left <= shown.left && covered.top <= shown.top &&
-           covered.left + covered.width >= shown.left + shown.width &&
-           covered.top + covered.height >= shown.top + shown.height;
-}
-
-// Where the first back scenery, drawn right after the background, paints
-// fully opaque pixels (the tree's sceneries hide half the bark); false when
-// it is not drawn as the picture's pixels on whole pixels.
-bool backSceneryCells(const level& scene, hiddenCells& cells)
-{
-    if (screen.plainDrawing() || scene.decorsBack.empty())
-        return false;
-    const sf::Sprite& back = scene.decorsBack.front().sprite;
-    const sf::Texture* texture = back.getTexture();
-    const opaqueCells* opaque = texture ? opaqueCellsOf(*texture) : nullptr;
-    if (!opaque || back.getColor().a != 255 || back.getRotation() != 0.f || back.getScale() != sf::Vector2f(1.f, 1.f))
-        return false;
-    sf::Vector2u size = texture->getSize();
-    if (back.getTextureRect() != sf::IntRect(0, 0, int(size.x), int(size.y)))
-        return false;
-    sf::Vector2f place = back.getPosition() - back.getOrigin();
-    if (place.x != std::floor(place.x) || place.y != std::floor(place.y) || std::fabs(place.x) > 1e6f ||
-        std::fabs(place.y) > 1e6f)
-        return false;
-    cells.left = int(place.x);
-    cells.top = int(place.y);
-    cells.size = opaqueCells::size;
-    cells.columns = opaque->columns;
-    cells.rows = opaque->rows;
-    cells.right = cells.left + opaque->picture.x;
-    cells.bottom = cells.top + opaque->picture.y;
-    cells.hidden = &opaque->opaque;
-    return true;
-}
-
+// What the sceneries drawn over it hide is left out by the window.
 void drawBackground(level& scene)
 {
-    if (backSceneryHidesBackground(scene))
-        return;
-    hiddenCells cells;
-    const hiddenCells* hidden = backSceneryCells(scene, cells) ? &cells : nullptr;
     spriteBatch batch;
     bool insideTree = false;
     for (const special& event : scene.specials)
@@ -95,10 +41,10 @@ void drawBackground(level& scene)
             insideTree = true;
             sf::Sprite bark;
             setImage(bark, img_arbre_texture);
-            tileBackground(bark, 340, scene.cameraX, scene.cameraY, batch, hidden);
+            tileBackground(bark, 340, scene.cameraX, scene.cameraY, batch);
         }
     if (!insideTree)
-        tileBackground(scene.background, 24, scene.cameraX, scene.cameraY, batch, hidden);
+        tileBackground(scene.background, 24, scene.cameraX, scene.cameraY, batch);
 }
 
 // Sceneries, in order. Without pixels they are only counted, as the window

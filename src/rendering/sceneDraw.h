@@ -2,8 +2,6 @@
 // The parts of a level's frame that are more than drawing one object: the
 // camera, the scrolling background, the electric arcs.
 
-#include "platform/drawQueue.h"
-
 #include <SFML/Graphics.hpp>
 
 class level;
@@ -28,10 +26,8 @@ void moveCamera(level& scene);
 // tiles cover the view even where the camera is negative.
 int backgroundShift(int camera, int period);
 // Tiles the sprite over the 640 x 480 view around the camera, column by
-// column, with the given period. Where the window allows it, the cells
-// `hidden` (painted over with opaque pixels later in the frame) are left out.
-void tileBackground(sf::Sprite& tile, int period, int cameraX, int cameraY, spriteBatch& batch,
-                    const hiddenCells* hidden = nullptr);
+// column, with the given period.
+void tileBackground(sf::Sprite& tile, int period, int cameraX, int cameraY, spriteBatch& batch);
 
 // Arcs: the posts, the on/off cycle with its sound, the damage and the
 // bolts of every arc.
