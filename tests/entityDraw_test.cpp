@@ -147,6 +147,7 @@ TEST_F(EntityDrawTest, DrawCallsPerObject)
         {"nd 64 64 32 32", 0},                // never drawn
         {"clone 100 100 200 100", 2},         // two pads
         {"staticMiroir 100 100 140 100 120 130", 2}, // support line and mirror
+        {"staticMiroir 100 100 140 100 120 100", 1}, // a support line without length is not drawn
         {"d0 100 100 3", 1},
         {"d1 100 100 3", 1},
         {"mm 64 64 64 32 1 0", 2},            // a tiled platform

@@ -107,6 +107,12 @@ void drawTriangles(std::vector<sf::Vertex>& triangles, const sf::BlendMode& blen
 
 void drawLine(float x1, float y1, float x2, float y2, float thickness, sf::Color colour)
 {
+    // Without pixels the line is only counted, when it has a length.
+    if (!screen.drawsPixels()) {
+        if (lineHasLength(x1, y1, x2, y2))
+            screen.countOnly(nullptr, sf::BlendAlpha, true);
+        return;
+    }
     std::vector<sf::Vertex> triangles;
     appendLine(triangles, x1, y1, x2, y2, thickness, colour);
     drawTriangles(triangles);
