@@ -142,6 +142,7 @@ std::vector<sf::Vertex>& drawQueue::vertices(int joined, const sf::Texture* text
         b.exact = exact;
         b.vertices.clear();
         b.pieces.clear();
+        b.solid = true;
         ++m_used;
     }
     batch& b = m_batches[std::size_t(joined)];
@@ -235,6 +236,7 @@ void drawQueue::addPiece(batch& b, std::size_t first, std::size_t count, float x
             m_leaveOut = true;
         }
     }
+    b.solid = b.solid && p.solid;
     b.pieces.push_back(p);
 }
 
@@ -511,6 +513,13 @@ std::size_t drawQueue::flush(sf::RenderTarget& target)
         }
         sf::RenderStates states(b.blend);
         states.texture = b.texture;
+        // Opaque texels mixed in by their alpha of 1 replace what lies under
+        // them: the call need not read it.
+        if (b.solid && b.blend == sf::BlendAlpha && b.texture) {
+            const pictureCells* cells = cellsOf(*b.texture);
+            if (cells && cells->allOpaque)
+                states.blendMode = sf::BlendNone;
+        }
         // The library sets smoothing and repeating on the texture itself; the
         // picture keeps its own for every other draw. The renderer takes the
         // texture's settings when the call is made.

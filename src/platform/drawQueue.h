@@ -27,7 +27,9 @@
 // goes; a rectangle drawn texel for texel (such pieces are what the sceneries,
 // the backgrounds and the tiles are) is cut to the cells where it shows,
 // each part keeping its picture coordinates. A pixel's last fully opaque
-// paint decides it alone, so the frame stays the same to the last bit.
+// paint decides it alone, so the frame stays the same to the last bit. A
+// call that only paints opaque texels of an opaque picture is made without
+// blending: the same pixels for about three quarters of the work.
 
 #include <SFML/Graphics.hpp>
 
@@ -72,6 +74,7 @@ private:
         sf::BlendMode blend;
         bool repeat = false; // drawn with the picture repeating
         bool exact = false;  // every piece samples texel centres
+        bool solid = true;   // every piece an opaque rectangle (where its texels are)
         std::vector<sf::Vertex> vertices;
         std::vector<piece> pieces;
     };

@@ -3,6 +3,10 @@
 #include "platform/gameWindow.h"
 
 #include <SFML/Graphics.hpp>
+#include <SFML/OpenGL.hpp>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -14,18 +18,45 @@ const int pictureCount = int(sizeof(sides) / sizeof(sides[0]));
 
 // The ways each picture is drawn in: as set, between pixels or on whole
 // pixels, with either blend, and repeating (the tiled backgrounds, drawn on
-// whole pixels with the usual blend).
+// whole pixels with the usual blend); opaque pictures on whole pixels are
+// also drawn without blending, repeating or not.
+enum class blend { alpha, add, none };
 struct pictureWay {
-    bool smooth, repeat, add;
+    bool smooth, repeat;
+    blend mix;
 };
 const pictureWay pictureWays[] = {
-    {false, false, false}, {true, false, false}, {false, false, true}, {true, false, true}, {false, true, false},
+    {false, false, blend::alpha}, {true, false, blend::alpha}, {false, false, blend::add},
+    {true, false, blend::add},    {false, true, blend::alpha}, {false, false, blend::none},
+    {false, true, blend::none},
 };
 const int pictureWayCount = int(sizeof(pictureWays) / sizeof(pictureWays[0]));
 
 // The shapes without a picture come first, one per blend.
 const int shapeWays = 2;
 const int wayCount = shapeWays + pictureCount * pictureWayCount;
+
+// Fills the texture with the window's pixels under the view's corner, when
+// the view shows them one to one; false otherwise (the game then draws
+// nothing without blending either).
+bool holdWindowPixels(sf::RenderWindow& window, sf::Texture& texture)
+{
+    sf::Vector2u size = texture.getSize(), shown = window.getSize();
+    const sf::View& view = window.getView();
+    if (view.getSize() != sf::Vector2f(shown) || view.getCenter() != view.getSize() / 2.f ||
+        view.getRotation() != 0.f || view.getViewport() != sf::FloatRect(0.f, 0.f, 1.f, 1.f) || shown.x < size.x || shown.y < size.y || !window.setActive(true))
+        return false;
+    std::vector<sf::Uint8> pixels(std::size_t(size.x) * size.y * 4);
+    // The window's rows come bottom first.
+    glReadPixels(0, GLint(shown.y - size.y), GLsizei(size.x), GLsizei(size.y), GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    const std::size_t row = std::size_t(size.x) * 4;
+    for (std::size_t top = 0, bottom = size.y - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(pixels.begin() + std::ptrdiff_t(top * row), pixels.begin() + std::ptrdiff_t((top + 1) * row),
+                         pixels.begin() + std::ptrdiff_t(bottom * row));
+    texture.update(pixels.data());
+    return true;
+}
 
 } // namespace
 
@@ -71,7 +102,14 @@ bool rendererWarmUp::step(double seconds)
             texture.setRepeated(way.repeat);
             sf::Sprite sprite(texture);
             sprite.setColor(sf::Color::Transparent);
-            window->draw(sprite, sf::RenderStates(way.add ? sf::BlendAdd : sf::BlendAlpha));
+            if (way.mix != blend::none)
+                window->draw(sprite, sf::RenderStates(way.mix == blend::add ? sf::BlendAdd : sf::BlendAlpha));
+            else if (holdWindowPixels(*window, texture)) {
+                // Without blending the picture's texels replace the pixels:
+                // it holds the very pixels under it.
+                sprite.setColor(sf::Color::White);
+                window->draw(sprite, sf::RenderStates(sf::BlendNone));
+            }
         }
         ++m_next;
     } while (m_next < wayCount && double(clock.getElapsedTime().asSeconds()) < seconds);
