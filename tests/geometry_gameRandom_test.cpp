@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -51,28 +50,6 @@ TEST(GameRandom, ACopyDrawsOnAsTheOriginal)
         for (int i = 0; i < 300; ++i)
             ASSERT_EQ(again.next(), std::rand()) << "copied after " << taken << ", draw " << i;
         original.next();
-    }
-}
-
-// Numbers taken in rows (the fires take theirs so) come in the same order as
-// one at a time, rows of every length mixed with single draws.
-TEST(GameRandom, RowsTakenAreTheNextNumbers)
-{
-    gameRandomState state;
-    state.seed(5);
-    std::srand(5);
-    for (int round = 0; round < 2000; ++round) {
-        int wanted = round % 7 == 0 ? 1 + round % 300 : round % 5;
-        while (wanted > 0) {
-            const std::int32_t* words = nullptr;
-            int count = state.take(wanted, words);
-            ASSERT_GE(count, 1);
-            ASSERT_LE(count, wanted);
-            for (int k = 0; k < count; ++k)
-                ASSERT_EQ(gameRandomState::number(words[k]), std::rand()) << "round " << round;
-            wanted -= count;
-        }
-        ASSERT_EQ(state.next(), std::rand()) << "round " << round;
     }
 }
 

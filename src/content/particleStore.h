@@ -88,29 +88,15 @@ public:
     template <class Finished>
     void removeIf(Finished finished)
     {
-        removeRunsIf([&](particule* at, const particule*, std::size_t& dropped) {
-            if (finished(*at)) {
-                finish(*at);
-                ++dropped;
-            }
-            return at;
-        });
-    }
-
-    // The same for a pass that takes runs of particles at once. step(at,
-    // oldest, dropped) is handed the next live particle; it steps it and may
-    // go on with the ones just older than it, down to `oldest` at most (a
-    // marked one, isGone, ends a run), marks with finish() those that
-    // finished, counting them in `dropped`, and returns the last one it stepped.
-    template <class Step>
-    void removeRunsIf(Step step)
-    {
         std::size_t dropped = 0;
-        particule* const oldest = m_items.data() + m_first;
-        for (particule* p = m_items.data() + m_items.size(); p != oldest;) {
-            --p;
-            if (p->kind != gone)
-                p = step(p, oldest, dropped);
+        particule* items = m_items.data();
+        const std::size_t first = m_first;
+        for (std::size_t i = m_items.size(); i-- > first;) {
+            particule& p = items[i];
+            if (p.kind == gone || !finished(p))
+                continue;
+            p.kind = gone;
+            ++dropped;
         }
         m_live -= dropped;
         m_gone += dropped;
@@ -127,9 +113,6 @@ public:
         else if (m_first > 0 && m_first >= m_items.size() - m_first)
             pack();
     }
-
-    static bool isGone(const particule& p) { return p.kind == gone; }
-    static void finish(particule& p) { p.kind = gone; }
 
 private:
     std::ptrdiff_t last() const { return std::ptrdiff_t(m_items.size()) - 1; }

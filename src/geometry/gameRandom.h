@@ -19,21 +19,8 @@ public:
     {
         if (m_next == size)
             refill();
-        return number(m_words[m_next++]);
+        return int(std::uint32_t(m_words[m_next++]) >> 1);
     }
-    // The next numbers in a row, for a caller that needs many: up to n of
-    // them, at least one, as words (see number).
-    int take(int n, const std::int32_t*& words)
-    {
-        if (m_next == size)
-            refill();
-        int k = size - m_next < n ? size - m_next : n;
-        words = m_words + m_next;
-        m_next += k;
-        return k;
-    }
-    // The number a word gives.
-    static int number(std::int32_t word) { return int(std::uint32_t(word) >> 1); }
 
 private:
     // Each word is the sum of the words 31 and 3 places before it; they are

@@ -3,9 +3,7 @@
 #include "geometry/angles.h"
 #include "geometry/gameRandom.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
@@ -213,17 +211,12 @@ bool particuleLaserOnHeroStep(particule& p)
 // A fire's one random draw of the frame turns it clockwise by 1 to 3 degrees.
 // Its turn starts at 0 and stays a whole number of degrees in 0 .. 360, so
 // turnBy's reduction comes down to adding a turn to a negative rest.
-void fireTurnBy(particule& p, int number)
+void fireTurn(particule& p)
 {
-    float rest = p.turn - float(unsigned(number) % 3u + 1u);
+    float rest = p.turn - float(unsigned(gameRandom()) % 3u + 1u);
     if (rest < 0)
         rest += 360.f;
     p.turn = rest;
-}
-
-void fireTurn(particule& p)
-{
-    fireTurnBy(p, gameRandom());
 }
 
 // The rest of a fire's frame draws nothing: it flies, fades and slows.
@@ -369,6 +362,13 @@ namespace {
 // These are most of the particles: their frame is inline in the loop.
 bool stepLeavingFlights(particule& p)
 {
+    if (p.kind == particleKind::fire) {
+        fireTurn(p);
+        ++p.behind;
+        return fireAged(p);
+    }
+    if (p.kind == particleKind::treeBurst)
+        return arbreBossParticuleStep(p);
     if (p.kind == particleKind::accelerator) {
         ++p.behind;
         return accAged(p);
@@ -377,8 +377,6 @@ bool stepLeavingFlights(particule& p)
         ++p.behind;
         return windFaded(p);
     }
-    if (p.kind == particleKind::treeBurst)
-        return arbreBossParticuleStep(p);
     return p.step();
 }
 
@@ -445,45 +443,7 @@ void particule::settle()
     behind = 0;
 }
 
-namespace {
-
-// The fires of a frame are made together and burn as long, so they lie in
-// runs, from `newest` down to `oldest`. Each takes the next random number,
-// newest first, which the generator hands out a row at a time.
-void stepFires(particule* newest, particule* oldest, std::size_t& dropped)
-{
-    particule* next = newest + 1; // the fires oldest .. next - 1 are still to step
-    while (next != oldest) {
-        const std::int32_t* words;
-        int count = gameRandomNumbers.take(int(std::min<std::ptrdiff_t>(next - oldest, 1024)), words);
-        for (int k = 0; k < count; ++k) {
-            particule& p = *--next;
-            fireTurnBy(p, gameRandomState::number(words[k]));
-            ++p.behind;
-            if (fireAged(p)) {
-                particleStore::finish(p);
-                ++dropped;
-            }
-        }
-    }
-}
-
-} // namespace
-
 void stepParticules(particleStore& particles)
 {
-    particles.removeRunsIf([](particule* at, const particule* oldest, std::size_t& dropped) {
-        if (at->kind != particleKind::fire) {
-            if (stepLeavingFlights(*at)) {
-                particleStore::finish(*at);
-                ++dropped;
-            }
-            return at;
-        }
-        particule* low = at;
-        while (low != oldest && (low - 1)->kind == particleKind::fire)
-            --low;
-        stepFires(at, low, dropped);
-        return low;
-    });
+    particles.removeIf([](particule& p) { return stepLeavingFlights(p); });
 }
