@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -138,6 +139,28 @@ TEST_P(shippedLevel, CanBeFinishedWithItsRecordedInput)
     // replay.
     EXPECT_EQ(frames, recordedFinish(GetParam()))
         << "a level or solution changed on purpose updates its line in tests/fixtures/solution_frames";
+}
+
+TEST_P(shippedLevel, StartsOnlyTheSoundsDecodedAtItsStart)
+{
+    inputScript script;
+    std::string error;
+    ASSERT_TRUE(script.loadFromFile(fixture("solutions/" + GetParam()), error)) << error;
+    gameSeed(1);
+    auto l = loadShipped(GetParam());
+    const std::vector<const soundEffect*> decoded = l->soundsItMayPlay();
+    std::set<std::string> missing;
+    replay run(*l, script);
+    while (run.frame() < script.frames() && !run.ended()) {
+        run.runFrame();
+        for (const soundEffect* effect : l->soundsStarted)
+            if (std::find(decoded.begin(), decoded.end(), effect) == decoded.end())
+                missing.insert(effect->name());
+    }
+    std::string names;
+    for (const std::string& name : missing)
+        names += " " + name;
+    EXPECT_TRUE(missing.empty()) << "started but not decoded at the start:" << names;
 }
 
 INSTANTIATE_TEST_SUITE_P(all, shippedLevel, ::testing::ValuesIn(shippedLevels()),

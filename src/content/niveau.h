@@ -175,6 +175,11 @@ public:
     // Counts an effect that an object plays on its own sound (arrow
     // launchers, arcs) as started.
     void noteSound(const soundEffect& effect);
+    // The effects this level may start, from what it holds (the heroes' own,
+    // and those of its devices, bodies, hazards and scenes): decoded at its
+    // start, so that none is decoded midway through it, the first time it
+    // plays.
+    std::vector<const soundEffect*> soundsItMayPlay() const;
     // Starts the loop when on and silent, stops it when off and playing.
     void keepLoop(soundLoop& loop, const soundEffect& effect, bool on);
     // A hero lost life: the hurt sound, at most once every 10 frames, so the

@@ -1,6 +1,7 @@
 #include "shell/frameLoop.h"
 
 #include "content/niveau.h"
+#include "platform/effectVoice.h"
 #include "platform/framePacing.h"
 #include "platform/gameWindow.h"
 #include "rendering/textPanel.h"
@@ -46,11 +47,14 @@ void ringOut(std::list<effectVoice>& sounds)
 } // namespace
 
 levelOutcome playLevel(const std::string& path, musicPlayer* music, inputScript* recording,
-                       const std::function<void(const level&)>& afterFrame)
+                       const std::function<void(const level&)>& afterFrame, bool soundsFirst)
 {
     setTextPanelShower(showTextPanel);
     level current;
     current.loadFromFile(path);
+    if (soundsFirst && soundsHeard())
+        for (const soundEffect* effect : current.soundsItMayPlay())
+            effect->buffer();
     if (music)
         music->setLevel(path);
     // A key still held from the last attempt (Right through the exit, R that

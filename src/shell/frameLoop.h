@@ -17,6 +17,8 @@ enum class levelOutcome { finished, finishedThenQuit, quit, restart };
 // the actions held in each frame, as the step read them (a tap shorter than a
 // frame counts), are added to it frame by frame under their script keys.
 // afterFrame, when given, runs after every displayed frame (tests; a level
-// played alone does its warming up and reading there).
+// played alone does its warming up and reading there). With soundsFirst, the
+// effects the level may play are decoded before its first frame (where
+// sounds are heard), not midway through it.
 levelOutcome playLevel(const std::string& path, musicPlayer* music, inputScript* recording = nullptr,
-                       const std::function<void(const level&)>& afterFrame = {});
+                       const std::function<void(const level&)>& afterFrame = {}, bool soundsFirst = true);

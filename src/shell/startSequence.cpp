@@ -7,6 +7,8 @@
 #include "frontend/mainScreen.h"
 #include "frontend/sauvegarde.h"
 #include "content/levelCheck.h"
+#include "content/niveau.h"
+#include "platform/effectVoice.h"
 #include "platform/effectsVolume.h"
 #include "platform/gameFolders.h"
 #include "platform/gameWindow.h"
@@ -116,9 +118,10 @@ const double spareShare = 0.008;
 int playOneLevel(const std::string& path, const std::string& recordPath, const playerSettings& settings)
 {
     // Only what the level shows is read (when it is first drawn), so its
-    // first frame comes at once. The renderer is warmed up and every other
-    // picture read after it, a share of each frame, so that no later frame
-    // waits for them (a burst of sparks, a picture first shown midway).
+    // first frame comes at once. The renderer is warmed up, every other
+    // picture read and the level's sound effects decoded after it, a share
+    // of each frame, so that no later frame waits for them (a burst of
+    // sparks, a picture first shown midway, the first jump).
     prepareRessource();
     backgroundMusic music;
     music.volume = settings.musicVolume;
@@ -129,16 +132,24 @@ int playOneLevel(const std::string& path, const std::string& recordPath, const p
     openGameWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
     rendererWarmUp warmUp;
     bool warm = false, allRead = false;
-    auto spareTime = [&](const level&) {
-        if (!warm)
+    auto spareTime = [&](const level& current) {
+        if (!warm) {
             warm = warmUp.step(spareShare);
-        else if (!allRead)
+        } else if (!allRead) {
             allRead = loadMoreRessource(spareShare);
+        } else if (soundsHeard()) {
+            // Then the effects the level may play, one a frame.
+            for (const soundEffect* effect : current.soundsItMayPlay())
+                if (!effect->decoded()) {
+                    effect->buffer();
+                    break;
+                }
+        }
     };
     bool recording = !recordPath.empty(), failed = false;
     for (;;) {
         inputScript take;
-        levelOutcome outcome = playLevel(path, &music, recording ? &take : nullptr, spareTime);
+        levelOutcome outcome = playLevel(path, &music, recording ? &take : nullptr, spareTime, false);
         if (recording) {
             keepRecording(take, path, recordPath, failed);
             if (outcome == levelOutcome::finished || outcome == levelOutcome::finishedThenQuit) {
