@@ -71,6 +71,9 @@ TEST(BlockGrid, AnswersLikeAScan)
             ASSERT_EQ(l.staticBlocks.anyHits(r, &r), scanHits(l, r, &r)) << round << " " << q;
             point p(r.x1, r.y2);
             ASSERT_EQ(l.staticBlocks.anyContains(p), scanContains(l, p)) << round << " " << q;
+            // The box it names is one that holds the point.
+            const rectangle* holder = l.staticBlocks.boxContaining(p);
+            ASSERT_TRUE(!holder || isCollision(*holder, p)) << round << " " << q;
         }
     }
 }

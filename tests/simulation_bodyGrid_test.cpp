@@ -2,6 +2,7 @@
 // while the bodies move, and the game's levels play through it unchanged.
 
 #include "content/niveau.h"
+#include "geometry/collision.h"
 #include "geometry/gameRandom.h"
 #include "rendering/textPanel.h"
 #include "shell/inputScript.h"
@@ -210,6 +211,11 @@ TEST(BodyGrid, AnswersLikeAScanWhileBodiesMove)
             expectSameAnswer(l, [&] { return l.collisionWithAllBlock(corner); }, at + " corner");
             point anywhere(r.coordinate(), r.coordinate());
             expectSameAnswer(l, [&] { return l.collisionWithAllBlock(anywhere); }, at + " point");
+            // The solid named for a point holds it (arrows back out of it).
+            for (const point& p : {corner, anywhere}) {
+                const rectangle* holder = l.solidContaining(p);
+                ASSERT_TRUE(!holder || isCollision(*holder, p)) << at;
+            }
             if (HasFatalFailure())
                 return;
         }

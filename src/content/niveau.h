@@ -134,6 +134,10 @@ public:
     // moves in play (walls, invisible blocks, mirrors) and the bodies.
     bool wallOrMirrorMeets(const line& s) const;
     bool bodyMeets(const line& s) const;
+    // The box of a wall, invisible block, body or hero that holds p, or null
+    // when collisionWithAllBlock(p) is false. It stays valid until something
+    // moves or is added.
+    const rectangle* solidContaining(const point& p) const;
     // A body of the level moved: the bodies' grid files it again. Whatever
     // moves a body while the step runs says so at once.
     void moved(const hero& h);

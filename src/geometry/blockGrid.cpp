@@ -187,15 +187,22 @@ bool blockGrid::anyHits(const rectangle& r, const rectangle* self) const
                    [&](const rectangle& box) { return (!self || !(box == *self)) && isCollision(box, r); });
 }
 
-bool blockGrid::anyContains(const point& p) const
+const rectangle* blockGrid::boxContaining(const point& p) const
 {
+    const rectangle* found = nullptr;
+    auto holds = [&](const rectangle& box) {
+        if (isCollision(box, p))
+            found = &box;
+        return found != nullptr;
+    };
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
         for (const rectangle& box : m_boxes)
-            if (isCollision(box, p))
-                return true;
-        return false;
+            if (holds(box))
+                break;
+        return found;
     }
-    return anyNear(p.x, p.y, p.x, p.y, [&](const rectangle& box) { return isCollision(box, p); });
+    anyNear(p.x, p.y, p.x, p.y, holds);
+    return found;
 }
 
 bool blockGrid::scanMeets(const line& s) const

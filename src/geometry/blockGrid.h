@@ -34,7 +34,9 @@ public:
 
     // Some box collides with r; a box equal to *self is skipped.
     bool anyHits(const rectangle& r, const rectangle* self) const;
-    bool anyContains(const point& p) const;
+    bool anyContains(const point& p) const { return boxContaining(p) != nullptr; }
+    // A box that holds p, or null; the pointer lasts until the next build.
+    const rectangle* boxContaining(const point& p) const;
     // Some box meets the segment (the laser's test, with its rule that a
     // segment on the line of a box's edge meets it wherever it lies).
     bool anyMeets(const line& s) const;

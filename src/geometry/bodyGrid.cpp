@@ -210,14 +210,20 @@ bool bodyGrid::anyHits(const rectangle& r, unsigned kinds, unsigned skipKinds, c
     return anyNear(r.x1, r.y1, r.x2, r.y2, hit);
 }
 
-bool bodyGrid::anyContains(const point& p, unsigned kinds) const
+const rectangle* bodyGrid::boxContaining(const point& p, unsigned kinds) const
 {
-    auto holds = [&](const entry& e) { return (kinds >> e.kind & 1u) && isCollision(e.box, p); };
+    const rectangle* found = nullptr;
+    auto holds = [&](const entry& e) {
+        if ((kinds >> e.kind & 1u) && isCollision(e.box, p))
+            found = &e.box;
+        return found != nullptr;
+    };
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
         for (const entry& e : m_entries)
             if (holds(e))
-                return true;
-        return false;
+                break;
+        return found;
     }
-    return anyNear(p.x, p.y, p.x, p.y, holds);
+    anyNear(p.x, p.y, p.x, p.y, holds);
+    return found;
 }

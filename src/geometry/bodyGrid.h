@@ -71,7 +71,10 @@ public:
     // a kind in `skipKinds` whose box equals *self are skipped.
     bool anyHits(const rectangle& r, unsigned kinds, unsigned skipKinds, const rectangle* self) const;
     // Some body of a kind in `kinds` holds p.
-    bool anyContains(const point& p, unsigned kinds) const;
+    bool anyContains(const point& p, unsigned kinds) const { return boxContaining(p, kinds) != nullptr; }
+    // The box of a body of a kind in `kinds` that holds p, or null; the
+    // pointer lasts until a body moves or the grid is laid out again.
+    const rectangle* boxContaining(const point& p, unsigned kinds) const;
 
 private:
     struct entry {

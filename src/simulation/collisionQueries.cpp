@@ -32,12 +32,12 @@ bool anyHits(const std::vector<T>& objects, const rectangle& r, const rectangle*
 }
 
 template <class T>
-bool anyContains(const std::vector<T>& objects, const point& p)
+const rectangle* boxContaining(const std::vector<T>& objects, const point& p)
 {
     for (const T& o : objects)
         if (isCollision(o.rect, p))
-            return true;
-    return false;
+            return &o.rect;
+    return nullptr;
 }
 
 template <class T>
@@ -59,10 +59,18 @@ bool scanHits(const level& l, const rectangle& r, unsigned kinds, unsigned skipK
            test(l.glasses, glassKind);
 }
 
-bool scanContains(const level& l, const point& p)
+const rectangle* scanContaining(const level& l, const point& p)
 {
-    return anyContains(l.heroes, p) || anyContains(l.movingBlocks, p) || anyContains(l.fallingBlocks, p) ||
-           anyContains(l.movableBlocks, p) || anyContains(l.glasses, p);
+    const rectangle* box = boxContaining(l.heroes, p);
+    if (!box)
+        box = boxContaining(l.movingBlocks, p);
+    if (!box)
+        box = boxContaining(l.fallingBlocks, p);
+    if (!box)
+        box = boxContaining(l.movableBlocks, p);
+    if (!box)
+        box = boxContaining(l.glasses, p);
+    return box;
 }
 
 // Some body of the kinds collides with r (the bodies of skipKinds equal to
@@ -77,14 +85,23 @@ bool bodyHits(const level& l, const rectangle& r, unsigned kinds, unsigned skipK
     return found;
 }
 
-bool bodyContains(const level& l, const point& p)
+const rectangle* bodyContaining(const level& l, const point& p)
 {
     if (!l.bodyBoxes.active || !l.bodyBoxes.holdsBodies())
-        return scanContains(l, p);
-    bool found = l.bodyBoxes.anyContains(p, allKinds);
-    if (bodyGridCheck && found != scanContains(l, p))
+        return scanContaining(l, p);
+    const rectangle* found = l.bodyBoxes.boxContaining(p, allKinds);
+    if (bodyGridCheck && !found != !scanContaining(l, p))
         ++bodyGridMisses;
     return found;
+}
+
+// A wall or invisible block that holds p, through the grid while it is active.
+const rectangle* wallContaining(const level& l, const point& p)
+{
+    if (l.staticBlocks.active)
+        return l.staticBlocks.boxContaining(p);
+    const rectangle* wall = boxContaining(l.blocks, p);
+    return wall ? wall : boxContaining(l.invisibleBlocks, p);
 }
 
 // The walls and invisible blocks, through the grid while it is active.
@@ -178,13 +195,18 @@ bool level::collisionWithAllBlock(const rectangle& r) const
 
 bool level::collisionWithAllBlock(const point& p) const
 {
-    return wallContains(p) || bodyContains(*this, p);
+    return solidContaining(p) != nullptr;
 }
 
 bool level::wallContains(const point& p) const
 {
-    return staticBlocks.active ? staticBlocks.anyContains(p)
-                               : anyContains(blocks, p) || anyContains(invisibleBlocks, p);
+    return wallContaining(*this, p) != nullptr;
+}
+
+const rectangle* level::solidContaining(const point& p) const
+{
+    const rectangle* wall = wallContaining(*this, p);
+    return wall ? wall : bodyContaining(*this, p);
 }
 
 bool level::collisionWithAllBlock(const line& s) const

@@ -122,11 +122,17 @@ void stick(level& l, arrow& a)
             }
     a.vx = float(a.vx * -0.1);
     a.vy = float(a.vy * -0.1);
-    for (int tries = 0; tries < maxBackOutTries && l.collisionWithAllBlock(a.tip); ++tries) {
+    // Nothing moves while it backs out, so while its tip stays in the box that
+    // last held it, the tip is known to be in a solid without asking again
+    // (an arrow deep in a large wall backs out in up to a million small steps).
+    const rectangle* holder = l.solidContaining(a.tip);
+    for (int tries = 0; tries < maxBackOutTries && holder; ++tries) {
         float x = a.x, y = a.y;
         a.step();
         if (a.x == x && a.y == y)
             break;
+        if (!isCollision(*holder, a.tip))
+            holder = l.solidContaining(a.tip);
     }
     a.vx = -a.vx;
     a.vy = -a.vy;
