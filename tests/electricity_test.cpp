@@ -76,6 +76,21 @@ TEST_F(ArcTest, LiveArcTakesFourLifePerFrameFromHeroesNearIt)
     EXPECT_EQ(scene.heroes[0].life, -1);
 }
 
+TEST_F(ArcTest, AHeroAtTheLowestLifeStaysThere)
+{
+    // Thousands of beams in one frame can take a hero's life to the lowest
+    // int; the arc must not wrap it round to a full life.
+    level scene;
+    scene.electricities.emplace_back(100, 100, 300, 100, 0.5f, 60, 0);
+    scene.heroes.emplace_back(150.f, 61.f);
+    scene.heroes[0].life = std::numeric_limits<int>::min() + 2;
+    for (int frame = 0; frame < 2; ++frame) {
+        scene.frameCount = frame;
+        drawElectricities(scene);
+        EXPECT_EQ(scene.heroes[0].life, std::numeric_limits<int>::min()) << "frame " << frame;
+    }
+}
+
 TEST_F(ArcTest, BoltsOnlyWhileLiveAndNoneBetweenClosePosts)
 {
     auto callsAt = [](level& scene, int frame) {

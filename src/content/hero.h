@@ -3,6 +3,9 @@
 
 #include <SFML/Graphics.hpp>
 
+#include <algorithm>
+#include <limits>
+
 // A player character; clones are heroes too.
 class hero {
 public:
@@ -18,5 +21,12 @@ public:
 
     hero(float x_, float y_);
     void updateGeometry() { rect = rectangle(x, x + 29.f, y, y + 29.f); }
+    // Life stops at the lowest int instead of wrapping round to a full life:
+    // one frame under thousands of beams can take it there, and an arc or an
+    // arrow may hit the same hero after them.
+    void loseLife(long long amount)
+    {
+        life = int(std::max<long long>(std::numeric_limits<int>::min(), life - amount));
+    }
     void draw();
 };

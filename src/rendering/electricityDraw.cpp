@@ -34,7 +34,7 @@ void drawElectricities(level& scene)
             line between(float(arc.x1), float(arc.y1), float(arc.x2), float(arc.y2));
             for (hero& h : scene.heroes)
                 if (isCollision(h.rect.increase(10.f, 10.f), between)) {
-                    h.life -= 4;
+                    h.loseLife(4);
                     scene.heroHurt();
                 }
             for (int bolt = 0; bolt < 3; ++bolt)

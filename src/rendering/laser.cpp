@@ -326,7 +326,7 @@ sf::Vector2i level::laserBeam(int x, int y, int angle, long long copies, long lo
             sparkCopiesLeft -= sparked;
             for (long long k = 0; k < 4 * sparked; ++k)
                 particules.push_front(particuleLaserOnHero(ex, ey, x, y));
-            h.life = int(std::max<long long>(INT_MIN, h.life - copies));
+            h.loseLife(copies);
             heroHurt();
         }
     // Glass melts from the top, its bottom staying put, and goes once 3

@@ -96,7 +96,7 @@ void explode(level& l, creeper& c)
         h.vx += inRange(blastSpeed * dx / divisor, -maxBlastSpeed, maxBlastSpeed);
         h.vy += inRange(blastSpeed * dy / divisor, -maxBlastSpeed, maxBlastSpeed);
         int damage = blastDamage / lifeDivisor;
-        h.life += -damage;
+        h.loseLife(damage);
         if (damage > 0)
             l.heroHurt();
     }
@@ -116,7 +116,7 @@ void stick(level& l, arrow& a)
     if (fast(a))
         for (hero& h : l.heroes)
             if (isCollision(h.rect, a.tip)) {
-                h.life -= arrowDamage;
+                h.loseLife(arrowDamage);
                 a.vy = 0.01f;
                 l.heroHurt();
             }
