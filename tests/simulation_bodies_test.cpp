@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 namespace {
 
 class Bodies : public ::testing::Test {
@@ -117,6 +121,59 @@ TEST_F(Bodies, FallingBlockUnderAWallIsTriggeredOnTheFirstFrame)
     auto free = levelFromText("f 100 200\nb 100 166 32 32\n");
     free->step();
     EXPECT_EQ(free->fallingBlocks[0].shakeTimer, 0) << "2 pixels above is too far";
+}
+
+TEST_F(Bodies, UntouchedFallingBlocksNoticeWallsThatComeGoAndMoveAboveThem)
+{
+    // The step keeps each untouched block's look at the walls above it while
+    // its box and the walls stay the same. Walls come, go and move near the
+    // blocks from frame to frame (some within the 1.5 pixels that trigger a
+    // block, some just out of reach), and untouched blocks are put elsewhere
+    // now and then; every frame a block is triggered
+    // exactly when the plain probe, asked before the step, finds something.
+    std::mt19937 random(16);
+    for (int scene = 0; scene < 30; ++scene) {
+        std::string text = "b 0 1000 2000 32\n";
+        for (int i = 0; i < 8; ++i)
+            text += "f " + std::to_string(100 + 64 * i) + " 400\n";
+        auto l = levelFromText(text);
+        for (int frame = 0; frame < 40; ++frame) {
+            int column = int(random() % 8);
+            float x = float(100 + 64 * column) + float(int(random() % 40) - 20);
+            // The wall's bottom 0, 1 or 2 pixels above the block's top, or
+            // higher, or over the block's side.
+            float bottom = 400.f - float(random() % 4) - (random() % 5 == 0 ? 1.5f : 0.f);
+            switch (random() % 4) {
+            case 0:
+                l->blocks.emplace_back(int(x), int(bottom) - 20, 32, 20, false);
+                l->blocks.back().rect = rectangle(x, x + 31.f, bottom - 20.f, bottom);
+                break;
+            case 1:
+                if (l->blocks.size() > 1)
+                    l->blocks.pop_back();
+                break;
+            case 2:
+                if (l->blocks.size() > 1)
+                    l->blocks.back().rect = l->blocks.back().rect.shift(float(int(random() % 5) - 2), 0.5f);
+                break;
+            default: { // an untouched block put elsewhere, under or away from the walls
+                fallingBlock& f = l->fallingBlocks[std::size_t(column)];
+                if (f.shakeTimer == 0) {
+                    f.x = x;
+                    f.updateGeometry();
+                }
+                break;
+            }
+            }
+            std::vector<bool> expected;
+            for (const fallingBlock& f : l->fallingBlocks)
+                expected.push_back(f.shakeTimer > 0 || !l->placeFree(f, 0.f, -1.5f));
+            l->step();
+            for (std::size_t i = 0; i < l->fallingBlocks.size(); ++i)
+                ASSERT_EQ(l->fallingBlocks[i].shakeTimer > 0, expected[i])
+                    << "scene " << scene << ", frame " << frame << ", block " << i;
+        }
+    }
 }
 
 TEST_F(Bodies, HeroPushesAMovableBlockAtFourThirdsPixelsPerFrame)

@@ -3,6 +3,8 @@
 
 #include <SFML/Graphics.hpp>
 
+#include <cstddef>
+
 // A 32 x 32 block that falls a short while after something rests on it.
 class fallingBlock {
 public:
@@ -12,6 +14,16 @@ public:
     float y = 0.f;
     float vy = 0.f;     // falling speed
     int shakeTimer = 0; // 0 untouched, then frames since the trigger; shakes while 1 to 15
+    // Whether the walls leave room just above it, as last asked by the step
+    // for this box and this build of the walls' grid (an untouched block
+    // asks every frame).
+    struct wallsAbove {
+        rectangle box;
+        std::size_t wallBuild;
+        bool clear;
+    };
+    bool wallsAboveKnown = false;
+    wallsAbove above{};
 
     fallingBlock(float x_, float y_);
     void updateGeometry()

@@ -123,6 +123,10 @@ public:
     bool placeFree(const hero& h, float dx, float dy) const;
     bool placeFree(const movingBlock& m, float dx, float dy) const;
     bool placeFree(const fallingBlock& f, float dx, float dy) const;
+    // The two halves of placeFree for a falling block, which it is the AND
+    // of: no wall or invisible block, and no body.
+    bool wallsFree(const fallingBlock& f, float dx, float dy) const;
+    bool bodiesFree(const fallingBlock& f, float dx, float dy) const;
     bool placeFree(const movableBlock& b, float dx, float dy) const;
     bool placeFree(const glass& g, float dx, float dy) const;
     bool collisionWithAllBlock(const rectangle& r) const;

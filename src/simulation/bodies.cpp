@@ -89,11 +89,34 @@ void stepMovingBlocks(level& l)
     }
 }
 
+namespace {
+
+// Nothing within the trigger's reach above the block: placeFree(f, 0,
+// fallTrigger), with the walls' half kept while the block's box and the walls'
+// grid stay the same (the walls' answer depends on nothing else).
+bool nothingAbove(level& l, fallingBlock& f)
+{
+    bool walls;
+    if (l.staticBlocks.active) {
+        fallingBlock::wallsAbove& known = f.above;
+        if (!f.wallsAboveKnown || !(known.box == f.rect) || known.wallBuild != l.staticBlocks.builds()) {
+            known = {f.rect, l.staticBlocks.builds(), l.wallsFree(f, 0.f, fallTrigger)};
+            f.wallsAboveKnown = true;
+        }
+        walls = known.clear;
+    } else {
+        walls = l.wallsFree(f, 0.f, fallTrigger);
+    }
+    return walls && l.bodiesFree(f, 0.f, fallTrigger);
+}
+
+} // namespace
+
 void stepFallingBlocks(level& l)
 {
     for (fallingBlock& f : l.fallingBlocks) {
         if (f.shakeTimer == 0) {
-            if (!l.placeFree(f, 0.f, fallTrigger)) {
+            if (!nothingAbove(l, f)) {
                 f.shakeTimer = 1;
                 l.playSound(SB_shake);
             }

@@ -147,6 +147,16 @@ bool level::placeFree(const fallingBlock& f, float dx, float dy) const
     return placeFreeFor(*this, fallingBlockKind, f.rect, dx, dy);
 }
 
+bool level::wallsFree(const fallingBlock& f, float dx, float dy) const
+{
+    return !staticHits(*this, f.rect.shift(dx, dy), nullptr);
+}
+
+bool level::bodiesFree(const fallingBlock& f, float dx, float dy) const
+{
+    return !bodyHits(*this, f.rect.shift(dx, dy), allKinds, only(fallingBlockKind), &f.rect);
+}
+
 bool level::placeFree(const movableBlock& b, float dx, float dy) const
 {
     return placeFreeFor(*this, movableBlockKind, b.rect, dx, dy);
