@@ -4,9 +4,11 @@
 // named after the number of runs). Each start gets a scratch
 // player folder; the game tells when its first frame is shown
 // (PELLOMIR_FIRST_FRAME) and is killed right after. Besides the wall time it
-// prints the processor time all the game's threads had used by then (from
-// /proc: on a busy machine the wall time also holds the time spent waiting
-// for a processor). Run it from the game folder under a display:
+// prints the processor time all the game's threads had used by then, as the
+// game tells it (threads that have ended count too), or from /proc for a game
+// that does not tell it (living threads only): on a busy machine the wall
+// time also holds the time spent waiting for a processor. Run it from the
+// game folder under a display:
 //
 //   cd build/game && ALSOFT_DRIVERS=null LP_NUM_THREADS=2 taskset -c 2,3 xvfb-run -a ../bench/startup_bench [RUNS [LEVEL ...]]
 
@@ -35,7 +37,7 @@ double monotonicSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-// Milliseconds of processor time the process's threads have run so far.
+// Milliseconds of processor time the process's living threads have run so far.
 double processorMilliseconds(pid_t process)
 {
     double total = 0;
@@ -103,7 +105,10 @@ startTimes timeStart(const std::vector<std::string>& arguments)
             std::size_t at = one.find(mark);
             if (at != std::string::npos) {
                 shown = std::atof(one.c_str() + at + std::strlen(mark));
-                times.processor = processorMilliseconds(child);
+                const char* used = ", processor ";
+                std::size_t told = one.find(used, at);
+                times.processor = told != std::string::npos ? std::atof(one.c_str() + told + std::strlen(used))
+                                                            : processorMilliseconds(child);
             } else {
                 std::fprintf(stderr, "%s\n", one.c_str());
             }

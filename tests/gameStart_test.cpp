@@ -56,6 +56,11 @@ TEST(GameStart, eachStartUpErrorIsOneLineAndStatusTwo)
          "pellomir: cannot open a display (DISPLAY is not set); run it in a desktop session or under xvfb-run\n"},
         {"a display that cannot be opened", noSuchDisplay, "--userdir '" + user + "'",
          "pellomir: cannot open a display (DISPLAY=:4987); run it in a desktop session or under xvfb-run\n"},
+        {"a level played alone without a display", noDisplay, "--userdir '" + user + "' --level lvl/Level1",
+         "pellomir: cannot open a display (DISPLAY is not set); run it in a desktop session or under xvfb-run\n"},
+        {"a level played alone on a display that cannot be opened", noSuchDisplay,
+         "--userdir '" + user + "' --level lvl/Level1",
+         "pellomir: cannot open a display (DISPLAY=:4987); run it in a desktop session or under xvfb-run\n"},
         {"--data is a file", noDisplay, "--data '" + tree + "/aFile'",
          "pellomir: the game folder '" + tree + "/aFile' given with --data is not a folder; name the game folder "
          "with --data DIR\n"},

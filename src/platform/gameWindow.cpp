@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 gameWindow screen;
@@ -31,17 +33,19 @@ void showIcon(sf::RenderWindow& window)
 }
 
 // With PELLOMIR_FIRST_FRAME set, the moment the process's first frame is shown
-// goes to standard error, so that bench/startup_bench can time the start.
+// goes to standard error, with the processor time all its threads have used
+// (those that have ended too), so that bench/startup_bench can time the start.
 void tellFirstFrameShown()
 {
     static bool told = false;
     if (told || !std::getenv("PELLOMIR_FIRST_FRAME"))
         return;
     told = true;
-    timespec now{};
+    timespec now{}, used{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    std::fprintf(stderr, "pellomir: first frame shown at %lld.%09ld s (monotonic clock)\n", (long long)now.tv_sec,
-                 now.tv_nsec);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    std::fprintf(stderr, "pellomir: first frame shown at %lld.%09ld s (monotonic clock), processor %.1f ms\n",
+                 (long long)now.tv_sec, now.tv_nsec, double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6);
 }
 
 // A new window opens in the middle of the desktop. The graphics library's own
@@ -57,7 +61,44 @@ void centreOnDesktop(sf::RenderWindow& window)
                                     std::max(0, (int(desktop.height) - int(size.y)) / 2)));
 }
 
+// Keeps the library's hidden context, which every window and picture shares,
+// from the moment the thread has made it until the first window exists.
+struct rendererHold : sf::GlResource {
+};
+
+struct rendererMaker {
+    std::thread thread;
+    std::unique_ptr<rendererHold> hold;
+
+    void finish()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    ~rendererMaker() { finish(); }
+};
+
+// Made at the first call, after the library's own globals: it is gone,
+// the thread joined, before them at the program's end.
+rendererMaker& renderer()
+{
+    static rendererMaker maker;
+    return maker;
+}
+
 } // namespace
+
+void makeRendererBehind()
+{
+    rendererMaker& maker = renderer();
+    if (maker.thread.joinable() || maker.hold)
+        return;
+    try {
+        maker.thread = std::thread([&maker] { maker.hold = std::make_unique<rendererHold>(); });
+    } catch (const std::system_error&) {
+        // No thread: the first picture or window makes the renderer itself.
+    }
+}
 
 void frozenFrame::draw(gameWindow& window) const
 {
@@ -101,6 +142,9 @@ void gameWindow::openReal()
         m_window->create(m_mode, m_title, m_style, m_settings);
         centreOnDesktop(*m_window);
     }
+    // The window shares the hidden context now; the thread that made it is done.
+    renderer().finish();
+    renderer().hold.reset();
     m_window->setKeyRepeatEnabled(true);
     m_gathered.setView(m_view, pixelExact());
     showIcon(*m_window);

@@ -236,6 +236,13 @@ private:
 // The global window every screen and level draws into.
 extern gameWindow screen;
 
+// Starts making the graphics library's renderer on another thread: the
+// software renderer loads and sets itself up in 60 to 90 ms, while the rest of
+// the start (settings, music, language) goes on. The first picture or window
+// made waits for it. Only once the display is known to open: without one the
+// library aborts the process.
+void makeRendererBehind();
+
 // Opens `screen` as the game's window: 640 x 480, titled "Pellomir", with the
 // style given (the front end's fixed window, the levels' resizable one), in
 // the middle of the desktop (a window, not fullscreen).

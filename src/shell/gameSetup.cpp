@@ -4,6 +4,7 @@
 #include "platform/boundedRead.h"
 #include "platform/display.h"
 #include "platform/gameFolders.h"
+#include "platform/gameWindow.h"
 #include "platform/ressource.h"
 #include "shell/recordTarget.h"
 
@@ -84,6 +85,7 @@ int setUpGame(const std::string& dataOption, const std::string& userdirOption, c
     std::string display;
     if (!canOpenDisplay(display))
         return fail("cannot open a display (" + display + "); run it in a desktop session or under xvfb-run");
+    makeRendererBehind();
     return -1;
 }
 

@@ -122,14 +122,19 @@ int playOneLevel(const std::string& path, const std::string& recordPath, const p
     // picture read and the level's sound effects decoded after it, a share
     // of each frame, so that no later frame waits for them (a burst of
     // sparks, a picture first shown midway, the first jump).
-    prepareRessource();
+    // The music opens while the renderer is being made on its thread; the
+    // pictures' textures, made next, wait for it.
     backgroundMusic music;
     music.volume = settings.musicVolume;
+    music.changeMusic("snd/backgroundMusic.ogg", 50);
+    prepareRessource();
+    // The window opens before the locale is set: its input method reads
+    // the whole table of compose sequences in a UTF-8 locale (10 to 40 ms),
+    // and a level played alone takes no typed text.
+    openGameWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
     installLocale();
     sauvegarde languageSave(userFile("language"));
     loadLanguage(languageSave.getLevel("language"));
-    music.changeMusic("snd/backgroundMusic.ogg", 50);
-    openGameWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
     rendererWarmUp warmUp;
     bool warm = false, allRead = false;
     auto spareTime = [&](const level& current) {
@@ -199,10 +204,11 @@ int runGame(const gameOptions& options)
         return playOneLevel(options.onlyLevel, options.recordPath, settings);
     for (;;) {
         // The splash shows first; the music and the rest of the pictures,
-        // sounds and the font come behind it.
-        prepareRessource();
+        // sounds and the font come behind it. The music opens while the
+        // renderer is being made on its thread.
         backgroundMusic music;
         music.volume = settings.musicVolume;
+        prepareRessource();
         openGameWindow(sf::Style::Titlebar | sf::Style::Close);
         accueil([&music] { music.start(); });
         if (screen.closeRequested())
