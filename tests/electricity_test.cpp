@@ -102,9 +102,10 @@ TEST_F(ArcTest, BoltsOnlyWhileLiveAndNoneBetweenClosePosts)
     level scene;
     screen.setView(scene.view);
     scene.electricities.emplace_back(100, 100, 300, 100, 0.5f, 60, 0);
-    // Off: the two posts only. Live: posts and three bolts of many segments.
+    // Off: the two posts only. Live: posts and three bolts of many steps,
+    // each step one draw (its glow and core in one).
     EXPECT_EQ(callsAt(scene, 40), 2u);
-    EXPECT_GT(callsAt(scene, 0), 2u + 3u * 2u * 20u);
+    EXPECT_GT(callsAt(scene, 0), 2u + 3u * 20u);
     // Posts 5 apart (x plus y): no bolt, but the crackle and the damage.
     level close;
     close.electricities.emplace_back(100, 100, 103, 102, 1.f, 60, 0);
@@ -124,7 +125,7 @@ TEST_F(ArcTest, BoltWalkEndsEvenForPostsFarApart)
     // It stops short, but it stops; only the steps near the view are drawn.
     std::size_t calls = screen.drawCalls() - before;
     EXPECT_GT(calls, 0u);
-    EXPECT_LT(calls, 2u * 200u);
+    EXPECT_LT(calls, 200u);
 }
 
 TEST_F(ArcTest, KeptBoltTurnsAreTheTurnsWorkedOutAfresh)

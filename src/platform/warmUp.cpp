@@ -1,6 +1,7 @@
 #include "platform/warmUp.h"
 
 #include "platform/gameWindow.h"
+#include "platform/glowBlend.h"
 
 #include <SFML/Graphics.hpp>
 #include <SFML/OpenGL.hpp>
@@ -32,8 +33,10 @@ const pictureWay pictureWays[] = {
 };
 const int pictureWayCount = int(sizeof(pictureWays) / sizeof(pictureWays[0]));
 
-// The shapes without a picture come first, one per blend.
-const int shapeWays = 2;
+// The shapes without a picture come first, one per blend: the usual one,
+// adding, and the arcs' glow and core in one.
+const sf::BlendMode shapeBlends[] = {sf::BlendAlpha, sf::BlendAdd, blendAddOrCover};
+const int shapeWays = int(sizeof(shapeBlends) / sizeof(shapeBlends[0]));
 const int wayCount = shapeWays + pictureCount * pictureWayCount;
 
 // Fills the texture with the window's pixels under the view's corner, when
@@ -93,7 +96,7 @@ bool rendererWarmUp::step(double seconds)
             const sf::Vertex shape[3] = {sf::Vertex(sf::Vector2f(0.f, 0.f), sf::Color::Transparent),
                                          sf::Vertex(sf::Vector2f(2.f, 0.f), sf::Color::Transparent),
                                          sf::Vertex(sf::Vector2f(0.f, 2.f), sf::Color::Transparent)};
-            window->draw(shape, 3, sf::Triangles, sf::RenderStates(m_next == 0 ? sf::BlendAlpha : sf::BlendAdd));
+            window->draw(shape, 3, sf::Triangles, sf::RenderStates(shapeBlends[m_next]));
         } else {
             int index = m_next - shapeWays;
             sf::Texture& texture = m_pictures->texture[index / pictureWayCount];

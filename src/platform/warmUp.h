@@ -8,7 +8,7 @@
 // or not, each side a power of two or not, and the blend. The warm-up draws
 // once in every such way the game uses, with a few tiny pictures of its own,
 // so it reads none of the game's pictures and holds no memory of them.
-// Every draw is fully transparent, with either blend, or draws the window's
+// Every draw is fully transparent, with any of the blends, or draws the window's
 // own pixels back without blending: it changes no pixel, so the warm-up may
 // run at any moment between two frames (behind the
 // splash, before a level's first frame, or in the spare time of the first

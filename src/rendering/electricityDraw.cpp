@@ -5,6 +5,7 @@
 #include "geometry/numeric.h"
 #include "platform/effectsVolume.h"
 #include "platform/gameWindow.h"
+#include "platform/glowBlend.h"
 #include "platform/ressource.h"
 #include "rendering/sceneDraw.h"
 #include "rendering/shapeDraw.h"
@@ -60,6 +61,19 @@ bool nearView(const sf::FloatRect& view, double ax, double ay, double bx, double
            std::max(ay, by) + reach >= view.top && std::min(ay, by) - reach <= view.top + view.height;
 }
 
+// A step's glow is four bands 3, 5, 7 and 9 pixels wide, each with a fainter
+// border as wide as itself, added to what lies under them; its core is an
+// opaque line 2 pixels wide over them.
+sf::Color band(int width)
+{
+    return sf::Color(242, 224, 58, sf::Uint8(20 - width));
+}
+sf::Color border(int width)
+{
+    return sf::Color(232, 214, 48, sf::Uint8(10 - width));
+}
+const sf::Color core(252, 234, 68, 255);
+
 } // namespace
 
 void level::draw_electricity(int x1, int y1, int x2, int y2)
@@ -71,28 +85,41 @@ void level::draw_electricity(int x1, int y1, int x2, int y2)
     // walked (they draw their random numbers) but not drawn.
     double px = x1, py = y1;
     const double tx = x2, ty = y2;
-    std::vector<sf::Vertex> glow, core;
+    std::vector<sf::Vertex> glow, line;
     bool pixels = screen.drawsPixels();
+    // The plain drawing, which the pixel tests hold the game's drawing to,
+    // draws each step as two calls: the glow added, the core over it.
+    bool twoBlends = screen.plainDrawing();
     for (int n = 0; std::fabs(px - tx) + std::fabs(py - ty) > 5 && n < maxBoltSteps; ++n) {
         boltTurn turn = boltTurnFor(float(ty - py), float(tx - px), gameRandom() % 10);
         double qx = truncToInt(float(px) - 9.f * turn.cosine);
         double qy = truncToInt(float(py) - 9.f * turn.sine);
         if (nearView(view, px, py, qx, qy)) {
+            float ax = float(px), ay = float(py), bx = float(qx), by = float(qy);
             if (!pixels) {
                 // Only the draws count: the glow's bands and the core share
-                // these ends, and each list is drawn when they have a length.
-                if (lineHasLength(float(px), float(py), float(qx), float(qy))) {
-                    screen.countOnly(nullptr, sf::BlendAdd, true);
-                    screen.countOnly(nullptr, sf::BlendAlpha, true);
+                // these ends, and a step is drawn when they have a length.
+                if (lineHasLength(ax, ay, bx, by)) {
+                    if (twoBlends) {
+                        screen.countOnly(nullptr, sf::BlendAdd, true);
+                        screen.countOnly(nullptr, sf::BlendAlpha, true);
+                    } else {
+                        screen.countOnly(nullptr, blendAddOrCover, true);
+                    }
                 }
-            } else {
+            } else if (twoBlends) {
                 for (int j = 3; j <= 9; j += 2)
-                    appendLine(glow, float(px), float(py), float(qx), float(qy), float(j),
-                               sf::Color(242, 224, 58, sf::Uint8(20 - j)), float(j),
-                               sf::Color(232, 214, 48, sf::Uint8(10 - j)));
+                    appendLine(glow, ax, ay, bx, by, float(j), band(j), float(j), border(j));
                 drawTriangles(glow, sf::BlendAdd);
-                appendLine(core, float(px), float(py), float(qx), float(qy), 2.f, sf::Color(252, 234, 68, 255));
-                drawTriangles(core, sf::BlendAlpha);
+                appendLine(line, ax, ay, bx, by, 2.f, core);
+                drawTriangles(line, sf::BlendAlpha);
+            } else {
+                // Glow and core in one call, in the same order.
+                for (int j = 3; j <= 9; j += 2)
+                    appendLine(line, ax, ay, bx, by, float(j), addedColour(band(j)), float(j),
+                               addedColour(border(j)));
+                appendLine(line, ax, ay, bx, by, 2.f, core);
+                drawTriangles(line, blendAddOrCover);
             }
         }
         px = qx;
