@@ -1,4 +1,5 @@
 #include "geometry/collision.h"
+#include "geometry/readySegment.h"
 
 #include <gtest/gtest.h>
 
@@ -116,87 +117,99 @@ bool plainSegmentMeetsBox(const rectangle& r, const line& l)
            isCollision(l, line(r.x2, r.y1, r.x2, r.y2)) || isCollision(l, line(r.x1, r.y2, r.x2, r.y2));
 }
 
-TEST(Geometry, SegmentAgainstBoxAnswersAsThePlainEdgeTests)
+// Boxes near and far from segments of every kind: random, flat, upright,
+// single points, tiny and huge ones, on the lines of the boxes' edges,
+// through their corners, and boxes without width or height lying on the
+// segment's own line (which the edge tests count as met). Case n of the
+// series drawn from `random`.
+struct boxAndSegment {
+    rectangle r;
+    line s;
+};
+
+boxAndSegment someBoxAndSegment(int n, std::mt19937& random)
 {
-    // Boxes near and far from segments of every kind: random, flat, upright,
-    // single points, tiny and huge ones, on the lines of the boxes' edges,
-    // through their corners, and boxes without width or height lying on the
-    // segment's own line (which the edge tests count as met).
-    std::mt19937 random(16);
     auto any = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
     auto whole = [&](int low, int high) { return float(std::uniform_int_distribution<int>(low, high)(random)); };
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
     const float odd[] = {0.f, -0.f, 1e-4f, 1.f / 2048.f, 0.999f, 1.f, 1048576.f, 1048577.f, 3e7f, nan, inf, -inf};
+    float scale = n % 7 == 0 ? 1e6f : (n % 5 == 0 ? 4.f : 300.f);
+    rectangle r;
+    r.x1 = whole(-300, 300);
+    r.y1 = whole(-300, 300);
+    float width = n % 11 == 0 ? 0.f : (n % 13 == 0 ? any(0.f, 1.5f) : whole(1, 64));
+    float height = n % 17 == 0 ? 0.f : (n % 19 == 0 ? any(0.f, 1.5f) : whole(1, 64));
+    r.x2 = r.x1 + (n % 3 == 0 ? -width : width); // some with reversed bounds
+    r.y2 = r.y1 + height;
+    line s(whole(-300, 300), whole(-300, 300), 0.f, 0.f);
+    switch (n % 9) {
+    case 0: // anywhere
+        s.x2 = s.x1 + any(-scale, scale);
+        s.y2 = s.y1 + any(-scale, scale);
+        break;
+    case 1: // flat, at the height of an edge of the box
+        s.y1 = n % 2 ? r.y1 : r.y2;
+        s.y2 = s.y1;
+        s.x2 = s.x1 + whole(-400, 400);
+        break;
+    case 2: // upright, on the line of a side of the box
+        s.x1 = n % 2 ? r.x1 : r.x2;
+        s.x2 = s.x1;
+        s.y2 = s.y1 + whole(-400, 400);
+        break;
+    case 3: // a single point, often on an edge's line
+        if (n % 2)
+            s.y1 = r.y2;
+        s.x2 = s.x1;
+        s.y2 = s.y1;
+        break;
+    case 4: { // whole steps along a whole direction, a degenerate box on its line
+        float dx = whole(-5, 5), dy = whole(-5, 5);
+        s.x2 = s.x1 + dx * whole(1, 20);
+        s.y2 = s.y1 + dy * whole(1, 20);
+        float k = whole(-60, 60);
+        r.x1 = s.x1 + dx * k;
+        r.y1 = s.y1 + dy * k;
+        r.x2 = r.x1 + (n % 2 ? 0.f : whole(0, 3));
+        r.y2 = r.y1 + (n % 4 < 2 ? 0.f : whole(0, 3));
+        break;
+    }
+    case 5: // towards a corner of the box, ending short of it or past it
+        s.x2 = r.x2 + any(-3.f, 3.f);
+        s.y2 = r.y1 + any(-3.f, 3.f);
+        break;
+    case 6: // tiny extents
+        s.x2 = s.x1 + any(-0.01f, 0.01f);
+        s.y2 = s.y1 + (n % 2 ? 0.f : any(-0.01f, 0.01f));
+        break;
+    case 7: { // odd values in one of the eight numbers
+        float v = odd[std::size_t(n / 9) % (sizeof odd / sizeof odd[0])];
+        float* field[] = {&s.x1, &s.y1, &s.x2, &s.y2, &r.x1, &r.y1, &r.x2, &r.y2};
+        s.x2 = s.x1 + any(-scale, scale);
+        s.y2 = s.y1 + any(-scale, scale);
+        *field[std::size_t(n / 97) % 8] = (n % 2 ? v : -v);
+        break;
+    }
+    default: // far out, near the range where the quick answer stops
+        s.x1 += 1048000.f;
+        s.x2 = s.x1 + any(-2000.f, 2000.f);
+        s.y2 = s.y1 + any(-scale, scale);
+    {
+        float shift = s.x1 + whole(-1000, 1000);
+        r.x1 += shift;
+        r.x2 += shift;
+        break;
+    }
+    }
+    return {r, s};
+}
+
+TEST(Geometry, SegmentAgainstBoxAnswersAsThePlainEdgeTests)
+{
+    std::mt19937 random(16);
     long long met = 0, apart = 0;
     for (int n = 0; n < 300000; ++n) {
-        float scale = n % 7 == 0 ? 1e6f : (n % 5 == 0 ? 4.f : 300.f);
-        rectangle r;
-        r.x1 = whole(-300, 300);
-        r.y1 = whole(-300, 300);
-        float width = n % 11 == 0 ? 0.f : (n % 13 == 0 ? any(0.f, 1.5f) : whole(1, 64));
-        float height = n % 17 == 0 ? 0.f : (n % 19 == 0 ? any(0.f, 1.5f) : whole(1, 64));
-        r.x2 = r.x1 + (n % 3 == 0 ? -width : width); // some with reversed bounds
-        r.y2 = r.y1 + height;
-        line s(whole(-300, 300), whole(-300, 300), 0.f, 0.f);
-        switch (n % 9) {
-        case 0: // anywhere
-            s.x2 = s.x1 + any(-scale, scale);
-            s.y2 = s.y1 + any(-scale, scale);
-            break;
-        case 1: // flat, at the height of an edge of the box
-            s.y1 = n % 2 ? r.y1 : r.y2;
-            s.y2 = s.y1;
-            s.x2 = s.x1 + whole(-400, 400);
-            break;
-        case 2: // upright, on the line of a side of the box
-            s.x1 = n % 2 ? r.x1 : r.x2;
-            s.x2 = s.x1;
-            s.y2 = s.y1 + whole(-400, 400);
-            break;
-        case 3: // a single point, often on an edge's line
-            if (n % 2)
-                s.y1 = r.y2;
-            s.x2 = s.x1;
-            s.y2 = s.y1;
-            break;
-        case 4: { // whole steps along a whole direction, a degenerate box on its line
-            float dx = whole(-5, 5), dy = whole(-5, 5);
-            s.x2 = s.x1 + dx * whole(1, 20);
-            s.y2 = s.y1 + dy * whole(1, 20);
-            float k = whole(-60, 60);
-            r.x1 = s.x1 + dx * k;
-            r.y1 = s.y1 + dy * k;
-            r.x2 = r.x1 + (n % 2 ? 0.f : whole(0, 3));
-            r.y2 = r.y1 + (n % 4 < 2 ? 0.f : whole(0, 3));
-            break;
-        }
-        case 5: // towards a corner of the box, ending short of it or past it
-            s.x2 = r.x2 + any(-3.f, 3.f);
-            s.y2 = r.y1 + any(-3.f, 3.f);
-            break;
-        case 6: // tiny extents
-            s.x2 = s.x1 + any(-0.01f, 0.01f);
-            s.y2 = s.y1 + (n % 2 ? 0.f : any(-0.01f, 0.01f));
-            break;
-        case 7: { // odd values in one of the eight numbers
-            float v = odd[std::size_t(n / 9) % (sizeof odd / sizeof odd[0])];
-            float* field[] = {&s.x1, &s.y1, &s.x2, &s.y2, &r.x1, &r.y1, &r.x2, &r.y2};
-            s.x2 = s.x1 + any(-scale, scale);
-            s.y2 = s.y1 + any(-scale, scale);
-            *field[std::size_t(n / 97) % 8] = (n % 2 ? v : -v);
-            break;
-        }
-        default: // far out, near the range where the quick answer stops
-            s.x1 += 1048000.f;
-            s.x2 = s.x1 + any(-2000.f, 2000.f);
-            s.y2 = s.y1 + any(-scale, scale);
-        {
-            float shift = s.x1 + whole(-1000, 1000);
-            r.x1 += shift;
-            r.x2 += shift;
-            break;
-        }
-        }
+        auto [r, s] = someBoxAndSegment(n, random);
         bool plain = plainSegmentMeetsBox(r, s);
         ASSERT_EQ(isCollision(r, s), plain) << "box " << r.x1 << ' ' << r.y1 << ' ' << r.x2 << ' ' << r.y2 << " segment "
                                             << s.x1 << ' ' << s.y1 << ' ' << s.x2 << ' ' << s.y2 << " (case " << n
@@ -210,6 +223,37 @@ TEST(Geometry, SegmentAgainstBoxAnswersAsThePlainEdgeTests)
     EXPECT_TRUE(isCollision(rectangle(500, 520, 10, 30), line(0, 10, 5, 10))) << "flat, on the top edge's line";
     EXPECT_TRUE(isCollision(rectangle(100, 100, 100, 100), line(0, 0, 10, 10))) << "a point on the segment's line";
     EXPECT_FALSE(isCollision(rectangle(100, 101, 100, 101), line(0, 0, 10, 10)));
+}
+
+// A segment and boxes made ready for many tests answer as isCollision, on
+// the series above and on the same cases moved out to where the ready test's
+// own range ends (the numbers of a side adding up to about 2^18).
+TEST(Geometry, ReadySegmentsAndBoxesAnswerAsTheSegmentTest)
+{
+    std::mt19937 random(61);
+    long long met = 0, apart = 0;
+    for (int n = 0; n < 300000; ++n) {
+        auto [r, s] = someBoxAndSegment(n, random);
+        if (n % 4 == 3) {
+            float shift = 65536.f + float(int(random() % 600) - 300);
+            r = r.shift(shift, shift);
+            s = line(s.x1 + shift, s.y1 + shift, s.x2 + shift, s.y2 + shift);
+        }
+        bool expected = isCollision(r, s);
+        ASSERT_EQ(meets(readied(r), readied(s)), expected)
+            << "box " << r.x1 << ' ' << r.y1 << ' ' << r.x2 << ' ' << r.y2 << " segment " << s.x1 << ' ' << s.y1
+            << ' ' << s.x2 << ' ' << s.y2 << " (case " << n << ")";
+        (expected ? met : apart) += 1;
+    }
+    EXPECT_GT(met, 30000);
+    EXPECT_GT(apart, 30000);
+    // A beam's step along a row meets a box whose top or bottom lies on the
+    // row however far off, and no box just above or below it.
+    readySegment beam = readied(line(1264.f, 436.f, 264.f, 436.f));
+    EXPECT_TRUE(meets(readied(rectangle(20.f, 50.f, 436.f, 466.f)), beam)) << "top on the row";
+    EXPECT_TRUE(meets(readied(rectangle(1700.f, 1730.f, 406.f, 436.f)), beam)) << "bottom on the row";
+    EXPECT_FALSE(meets(readied(rectangle(20.f, 50.f, 437.f, 466.f)), beam));
+    EXPECT_TRUE(meets(readied(rectangle(700.f, 730.f, 420.f, 450.f)), beam)) << "across it";
 }
 
 TEST(Geometry, SideSignAndClamp)

@@ -4,6 +4,7 @@
 // meets or passes moves (rendering/laser.cpp decides when it still holds).
 
 #include "geometry/forme.h"
+#include "geometry/readySegment.h"
 
 #include <SFML/System/Vector2.hpp>
 
@@ -13,16 +14,18 @@
 struct beamMemo {
     static constexpr int steps = 11;
     int x = 0, y = 0, angle = 0;
-    line tried[steps];    // the segment each step tried
+    readySegment tried[steps]; // the segment each step tried
     bool met[steps] = {}; // it met something, so the beam stayed where it was
     bool wallMet[steps] = {}; // what it met was a wall, an invisible block or a mirror
     sf::Vector2i end;
     // What the segments were tested against when traced: the walls' grid as
     // built then, the other bodies' boxes list after list, and the mirrors.
     std::size_t wallBuild = 0;
-    std::vector<rectangle> boxes;
-    // Whether that box met one of the segments: 1 yes, 0 no, -1 not asked yet.
-    std::vector<signed char> boxMet;
+    struct body {
+        readyBox box;
+        bool met = false; // the box meets one of the segments
+    };
+    std::vector<body> bodies;
     std::vector<line> mirrors;
     int frame = 0; // the level's frameCount when it was last used
 };

@@ -35,8 +35,9 @@ public:
     float intensity = 0.f; // usually the opacity, sometimes a life counter
     int age = 0;           // frame counter, or remaining life
     // The flight of a fire (place, speeds, intensity, tint), of an
-    // accelerator's streak (place, speeds) or of wind (place, tint) draws no
-    // random number and is only ever seen: stepped among the level's
+    // accelerator's streak (place, speeds), of wind (place, tint) or of a
+    // spark (place, turn, speeds, intensity, tint) draws no random number
+    // and is only ever seen: stepped among the level's
     // particles it is left behind by this many frames, and settle() catches
     // it up before it is looked at.
     int behind = 0;

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -67,57 +68,6 @@ bool sameLine(const line& a, const line& b)
     return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
 }
 
-// Runs the beam's eleven steps (see traceBeam), noting each one's segment and
-// whether it met something. With the walls and mirrors known to be the ones
-// the steps were last walked among, a step whose segment is the same as then
-// takes the walls' and mirrors' answer from then and asks only the bodies.
-void walkBeam(const level& scene, int x, int y, int angle, beamMemo& steps, bool sameWalls = false)
-{
-    // The beam turns in single precision.
-    static_assert(float(degreesToRadians) == 0.0174532925f);
-    float radians = float(angle) * float(degreesToRadians);
-    float c = std::cos(radians), s = std::sin(radians);
-    int ex = x, ey = y;
-    float length = 1000.f;
-    for (int i = 0; i < beamMemo::steps; ++i, length /= 2) {
-        int nx = truncToInt(float(ex) + length * c);
-        int ny = truncToInt(float(ey) - length * s);
-        line tried{float(ex), float(ey), float(nx), float(ny)};
-        bool wall = sameWalls && sameLine(tried, steps.tried[i]) ? steps.wallMet[i] : scene.wallOrMirrorMeets(tried);
-        steps.tried[i] = tried;
-        steps.wallMet[i] = wall;
-        steps.met[i] = wall || scene.bodyMeets(tried);
-        if (steps.met[i])
-            continue;
-        ex = nx;
-        ey = ny;
-    }
-    steps.end = sf::Vector2i(ex, ey);
-}
-
-// Four overlaid lines per step taken, added: a bright core with dim edges.
-void appendBeam(std::vector<sf::Vertex>& drawing, const beamMemo& steps)
-{
-    bool pixels = screen.drawsPixels();
-    for (int i = 0; i < beamMemo::steps; ++i) {
-        if (steps.met[i])
-            continue;
-        const line& s = steps.tried[i];
-        if (!pixels) {
-            // Only whether the beam is drawn counts: whether one line has a
-            // length (see appendLine).
-            if (lineHasLength(s.x1, s.y1, s.x2, s.y2)) {
-                if (drawing.empty())
-                    drawing.emplace_back();
-                return;
-            }
-            continue;
-        }
-        for (int thickness = 1; thickness <= 4; ++thickness)
-            appendLine(drawing, s.x1, s.y1, s.x2, s.y2, float(thickness), beamColour);
-    }
-}
-
 // Every box but the walls' that a beam's segments are tested against, in one
 // list: what a segment meets is whether any of them (or a wall, or a mirror) does.
 template <class Visit>
@@ -135,10 +85,71 @@ void eachBodyBox(const level& scene, Visit visit)
         visit(h.rect);
 }
 
-bool meetsAStep(const beamMemo& steps, const rectangle& box)
+// Runs the beam's eleven steps (see traceBeam), noting each one's segment and
+// whether it met something, and which bodies meet any of the segments. With
+// the walls and mirrors known to be the ones the steps were last walked among,
+// a step whose segment is the same as then takes the walls' and mirrors'
+// answer from then.
+void walkBeam(const level& scene, int x, int y, int angle, beamMemo& steps, bool sameWalls = false)
 {
-    for (const line& s : steps.tried)
-        if (isCollision(box, s))
+    steps.bodies.clear();
+    eachBodyBox(scene, [&](const rectangle& r) { steps.bodies.push_back({readied(r), false}); });
+    // The beam turns in single precision.
+    static_assert(float(degreesToRadians) == 0.0174532925f);
+    float radians = float(angle) * float(degreesToRadians);
+    float c = std::cos(radians), s = std::sin(radians);
+    int ex = x, ey = y;
+    float length = 1000.f;
+    for (int i = 0; i < beamMemo::steps; ++i, length /= 2) {
+        int nx = truncToInt(float(ex) + length * c);
+        int ny = truncToInt(float(ey) - length * s);
+        line tried{float(ex), float(ey), float(nx), float(ny)};
+        bool wall = sameWalls && sameLine(tried, steps.tried[i].l) ? steps.wallMet[i] : scene.wallOrMirrorMeets(tried);
+        readySegment segment = readied(tried);
+        bool body = false;
+        for (beamMemo::body& b : steps.bodies)
+            if (meets(b.box, segment)) {
+                b.met = true;
+                body = true;
+            }
+        steps.tried[i] = segment;
+        steps.wallMet[i] = wall;
+        steps.met[i] = wall || body;
+        if (steps.met[i])
+            continue;
+        ex = nx;
+        ey = ny;
+    }
+    steps.end = sf::Vector2i(ex, ey);
+}
+
+// Four overlaid lines per step taken, added: a bright core with dim edges.
+void appendBeam(std::vector<sf::Vertex>& drawing, const beamMemo& steps)
+{
+    bool pixels = screen.drawsPixels();
+    for (int i = 0; i < beamMemo::steps; ++i) {
+        if (steps.met[i])
+            continue;
+        const line& s = steps.tried[i].l;
+        if (!pixels) {
+            // Only whether the beam is drawn counts: whether one line has a
+            // length (see appendLine).
+            if (lineHasLength(s.x1, s.y1, s.x2, s.y2)) {
+                if (drawing.empty())
+                    drawing.emplace_back();
+                return;
+            }
+            continue;
+        }
+        for (int thickness = 1; thickness <= 4; ++thickness)
+            appendLine(drawing, s.x1, s.y1, s.x2, s.y2, float(thickness), beamColour);
+    }
+}
+
+bool meetsAStep(const beamMemo& steps, const readyBox& box)
+{
+    for (const readySegment& s : steps.tried)
+        if (meets(box, s))
             return true;
     return false;
 }
@@ -146,22 +157,11 @@ bool meetsAStep(const beamMemo& steps, const rectangle& box)
 void remember(const level& scene, beamMemo& memo)
 {
     memo.wallBuild = scene.staticBlocks.builds();
-    memo.boxes.clear();
-    memo.boxMet.clear();
-    eachBodyBox(scene, [&](const rectangle& r) {
-        memo.boxes.push_back(r);
-        memo.boxMet.push_back(-1);
-    });
     memo.mirrors.clear();
     for (const staticMiroir& m : scene.staticMiroirs)
         memo.mirrors.push_back(m.segment);
 }
 
-// Whether a fresh trace would take the very steps the memo holds. Each step
-// asks whether its segment meets any box, wall or mirror: walls and mirrors
-// are the same as then, and a body whose box changed met none of the
-// segments before and meets none now, so every answer is the same. The boxes
-// of such bodies are brought up to date.
 // The walls' grid and the mirrors are the ones the memo was traced among.
 bool sameWallsAndMirrors(const level& scene, const beamMemo& memo)
 {
@@ -173,6 +173,11 @@ bool sameWallsAndMirrors(const level& scene, const beamMemo& memo)
     return true;
 }
 
+// Whether a fresh trace would take the very steps the memo holds. Each step
+// asks whether its segment meets any box, wall or mirror: walls and mirrors
+// are the same as then, and a body whose box changed met none of the
+// segments before and meets none now, so every answer is the same. The boxes
+// of such bodies are brought up to date.
 bool stillHolds(const level& scene, beamMemo& memo)
 {
     if (!sameWallsAndMirrors(scene, memo))
@@ -182,33 +187,30 @@ bool stillHolds(const level& scene, beamMemo& memo)
     eachBodyBox(scene, [&](const rectangle& now) {
         if (!holds)
             return;
-        if (i == memo.boxes.size()) {
+        if (i == memo.bodies.size()) {
             holds = false;
             return;
         }
-        rectangle& then = memo.boxes[i];
-        signed char& metThen = memo.boxMet[i++];
-        if (then == now)
+        beamMemo::body& then = memo.bodies[i++];
+        if (then.box.r == now)
             return;
-        if (metThen < 0)
-            metThen = meetsAStep(memo, then);
-        if (metThen || meetsAStep(memo, now)) {
+        readyBox moved = readied(now);
+        if (then.met || meetsAStep(memo, moved))
             holds = false;
-        } else {
-            then = now;
-        }
+        else
+            then.box = moved;
     });
-    return holds && i == memo.boxes.size();
+    return holds && i == memo.bodies.size();
 }
 
 // The steps of the beam from (x, y) at that angle, from the latest frames'
 // beams when one still holds. Only while the walls' grid is active (the
 // drawing's turret loop) are the walls known not to change unseen.
-const beamMemo& tracedBeam(level& scene, int x, int y, int angle, beamMemo& fresh)
+const beamMemo& tracedBeam(level& scene, int x, int y, int angle, std::optional<beamMemo>& fresh)
 {
     if (!scene.staticBlocks.active) {
-        walkBeam(scene, x, y, angle, fresh);
-        return fresh;
+        walkBeam(scene, x, y, angle, fresh.emplace());
+        return *fresh;
     }
     std::vector<beamMemo>& memos = scene.beamMemos;
     for (beamMemo& memo : memos)
@@ -289,7 +291,7 @@ sf::Vector2i level::laserBeam(int x, int y, int angle, long long copies, long lo
     std::vector<sf::Vertex> beam;
     if (screen.drawsPixels())
         beam.reserve(11 * 4 * 6 + 16 * 40 * 3);
-    beamMemo fresh;
+    std::optional<beamMemo> fresh;
     const beamMemo& steps = tracedBeam(*this, x, y, angle, fresh);
     appendBeam(beam, steps);
     sf::Vector2i e = steps.end;
@@ -305,15 +307,18 @@ sf::Vector2i level::laserBeam(int x, int y, int angle, long long copies, long lo
     for (long long c = 0; c < std::min<long long>(copies, maxBeamsPerLaser); ++c)
         ++lastDisc[12 + gameRandom() % 5];
     beam.clear();
-    for (int k = 1; k <= 16; ++k) {
-        int reaching = 0;
-        for (int n = k; n <= 16; ++n)
-            reaching += lastDisc[n];
-        if (reaching == 0)
-            break;
+    // Disc k is drawn by the copies whose last disc is k or larger.
+    int reaching = 0;
+    for (int n = 12; n <= 16; ++n)
+        reaching += lastDisc[n];
+    bool pixels = screen.drawsPixels();
+    for (int k = 1; k <= 16 && reaching > 0; reaching -= lastDisc[k++]) {
         sf::Color colour = glowColour;
         colour.r = added(glowColour.r, copies > maxBeamsPerLaser ? copies : reaching);
         appendDisc(beam, float(ex), float(ey), float(k), colour);
+        // Without pixels the glow is only counted: one disc tells it is drawn.
+        if (!pixels)
+            break;
     }
     drawTriangles(beam, sf::BlendAdd);
 

@@ -178,33 +178,45 @@ bool particuleCreeperExplosionStep(particule& p)
     return p.intensity < 0.1;
 }
 
-bool particuleCloneurStep(particule& p)
+// A spark's flight draws no random number and is only seen; its age decides
+// when it is finished. Its picture turns along its flight, which only the
+// last frame of a catch-up needs to work out (turned).
+void cloneurFlight(particule& p, bool turned)
 {
     move(p);
-    turnAlongFlight(p);
+    if (turned)
+        turnAlongFlight(p);
     p.intensity = float(p.intensity * 0.8);
     p.tint = tint(40, 80, 255, truncated(p.intensity));
+}
+
+bool cloneurAged(particule& p)
+{
     p.age += 1;
     return p.age > 20;
 }
 
 // A glass spark flies and fades like a cloner spark, then falls and slows.
-bool particuleLaserOnGlassStep(particule& p)
+void laserOnGlassFlight(particule& p, bool turned)
 {
-    bool finished = particuleCloneurStep(p);
+    cloneurFlight(p, turned);
     p.vy = float(p.vy + 0.2);
     p.vx = float(p.vx * 0.8);
-    return finished;
 }
 
-bool particuleLaserOnHeroStep(particule& p)
+void laserOnHeroFlight(particule& p, bool turned)
 {
     move(p);
-    turnAlongFlight(p);
+    if (turned)
+        turnAlongFlight(p);
     p.intensity = float(p.intensity * 0.9);
     p.tint = tint(200, 100, 10, truncated(p.intensity));
-    p.age += 1;
     p.vy = float(p.vy + 0.2);
+}
+
+bool laserOnHeroAged(particule& p)
+{
+    p.age += 1;
     return p.age > 60;
 }
 
@@ -358,7 +370,7 @@ particule fireParticule(int x, int y)
 namespace {
 
 // One frame of a particle among the level's: the flights of fires,
-// accelerators' streaks and wind are left behind (see particule::behind).
+// accelerators' streaks, wind and sparks are left behind (see particule::behind).
 // These are most of the particles: their frame is inline in the loop.
 bool stepLeavingFlights(particule& p)
 {
@@ -376,6 +388,14 @@ bool stepLeavingFlights(particule& p)
     if (p.kind == particleKind::wind) {
         ++p.behind;
         return windFaded(p);
+    }
+    if (p.kind == particleKind::clonerSpark || p.kind == particleKind::glassSpark) {
+        ++p.behind;
+        return cloneurAged(p);
+    }
+    if (p.kind == particleKind::heroSpark) {
+        ++p.behind;
+        return laserOnHeroAged(p);
     }
     return p.step();
 }
@@ -410,11 +430,17 @@ bool particule::step()
     case particleKind::creeperDebris:
         return particuleCreeperExplosionStep(*this);
     case particleKind::clonerSpark:
-        return particuleCloneurStep(*this);
+        settle();
+        cloneurFlight(*this, true);
+        return cloneurAged(*this);
     case particleKind::glassSpark:
-        return particuleLaserOnGlassStep(*this);
+        settle();
+        laserOnGlassFlight(*this, true);
+        return cloneurAged(*this);
     case particleKind::heroSpark:
-        return particuleLaserOnHeroStep(*this);
+        settle();
+        laserOnHeroFlight(*this, true);
+        return laserOnHeroAged(*this);
     }
     return true;
 }
@@ -436,6 +462,18 @@ void particule::settle()
         for (; behind > 0; --behind)
             windFlight(*this);
         windTint(*this);
+        break;
+    case particleKind::clonerSpark:
+        for (; behind > 0; --behind)
+            cloneurFlight(*this, behind == 1);
+        break;
+    case particleKind::glassSpark:
+        for (; behind > 0; --behind)
+            laserOnGlassFlight(*this, behind == 1);
+        break;
+    case particleKind::heroSpark:
+        for (; behind > 0; --behind)
+            laserOnHeroFlight(*this, behind == 1);
         break;
     default:
         break;
