@@ -21,6 +21,11 @@
 // where one taken before and after the levels does not. The first floor frame
 // takes over the caches from the level, so the second costs what a floor frame
 // costs among floor frames, as in the floor measured before and after.
+//
+// --frames=FILE.csv writes every counted frame (level, frame, ms, and with
+// --paired the frame over its floor frame), so that several runs can be set
+// side by side: a frame slow in every run has a cost of its own, one slow in a
+// single run met the machine's load.
 
 #include "content/lang.h"
 #include "content/niveau.h"
@@ -37,6 +42,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -109,6 +115,7 @@ struct levelFigures {
     double first = 0;
     std::vector<double> times; // every frame but the panel ones
     std::vector<double> paired; // each of them over the floor frame drawn after it (--paired)
+    std::vector<long> numbers;  // the frame number of each of them
     double calls = 0, runs = 0;
     double worstRatio = 0;
     bool finished = false;
@@ -138,6 +145,7 @@ levelFigures playLevel(const std::string& path, const inputScript& script, bool 
             continue;
         }
         f.times.push_back(total);
+        f.numbers.push_back(run.frame());
         f.calls += double(c.calls);
         f.runs += double(c.runs);
         if (c.runs > 0)
@@ -167,6 +175,13 @@ int main(int argc, char** argv)
     // Every level on a window of its own, as a player who goes on at that
     // level finds it: frame 1 then shows what the renderer still builds there.
     bool fresh = only.erase("--fresh") > 0;
+    std::string framesPath;
+    for (auto it = only.begin(); it != only.end(); ++it)
+        if (it->rfind("--frames=", 0) == 0) {
+            framesPath = it->substr(9);
+            only.erase(it);
+            break;
+        }
     initRessource();
     loadLanguage(sauvegarde("sav/language").getLevel("language"));
     auto openWindow = [] {
@@ -201,29 +216,49 @@ int main(int argc, char** argv)
     double floor = median(full);
     std::printf("floor (one full-window sprite and display): %.3f ms; empty frame %.3f ms\n\n", floor,
                 median(empty));
-    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %7s %7s", "level", "frames", "median", "worst", "frame1",
-                "median", "worst", "frame1", "calls/", "worst");
+    std::printf("%-20s %6s %8s %8s %8s %8s %8s %8s %7s %7s %6s", "level", "frames", "median", "worst", "frame1",
+                "median", "worst", "frame1", "calls/", "worst", "worst");
     if (paired)
-        std::printf(" %8s %8s", "median", "worst");
-    std::printf("\n%-20s %6s %8s %8s %8s %8s %8s %8s %7s %7s", "", "", "ms", "ms", "ms", "floors", "floors",
-                "floors", "runs", "frame");
+        std::printf(" %8s %8s %6s", "median", "worst", "worst");
+    std::printf("\n%-20s %6s %8s %8s %8s %8s %8s %8s %7s %7s %6s", "", "", "ms", "ms", "ms", "floors", "floors",
+                "floors", "runs", "frame", "at");
     if (paired)
-        std::printf(" %8s %8s", "paired", "paired");
+        std::printf(" %8s %8s %6s", "paired", "paired", "at");
     std::printf("\n");
+    // The frame number of the largest value.
+    auto worstAt = [](const std::vector<double>& values, const std::vector<long>& numbers) {
+        return values.empty() ? 0L : numbers[std::size_t(std::max_element(values.begin(), values.end()) - values.begin())];
+    };
     for (const levelFigures& f : figures) {
         double worst = f.times.empty() ? 0 : *std::max_element(f.times.begin(), f.times.end());
         double m = median(f.times);
-        std::printf("%-20s %6ld %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %7.3f %7.3f", f.name.c_str(), f.frames, m,
+        std::printf("%-20s %6ld %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %7.3f %7.3f %6ld", f.name.c_str(), f.frames, m,
                     worst, f.first, m / floor, worst / floor, f.first / floor, f.runs > 0 ? f.calls / f.runs : 0.,
-                    f.worstRatio);
+                    f.worstRatio, worstAt(f.times, f.numbers));
         if (paired)
-            std::printf(" %8.2f %8.2f", median(f.paired),
-                        f.paired.empty() ? 0. : *std::max_element(f.paired.begin(), f.paired.end()));
+            std::printf(" %8.2f %8.2f %6ld", median(f.paired),
+                        f.paired.empty() ? 0. : *std::max_element(f.paired.begin(), f.paired.end()),
+                        worstAt(f.paired, f.numbers));
         if (!f.finished)
             std::printf("  (not finished)");
         if (f.panelFrames)
             std::printf("  (%d frames with a text panel left out)", f.panelFrames);
         std::printf("\n");
+    }
+    if (!framesPath.empty()) {
+        std::ofstream out(framesPath);
+        out << "level,frame,ms" << (paired ? ",paired" : "") << '\n';
+        for (const levelFigures& f : figures)
+            for (std::size_t i = 0; i < f.times.size(); ++i) {
+                out << f.name << ',' << f.numbers[i] << ',' << f.times[i];
+                if (paired)
+                    out << ',' << f.paired[i];
+                out << '\n';
+            }
+        if (!out.flush()) {
+            std::fprintf(stderr, "cannot write '%s'\n", framesPath.c_str());
+            return 1;
+        }
     }
     return 0;
 }
