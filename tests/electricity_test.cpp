@@ -3,14 +3,13 @@
 #include "content/niveau.h"
 #include "platform/gameWindow.h"
 #include "rendering/sceneDraw.h"
-#include "simulation/boltTurn.h"
+#include "simulation/boltStep.h"
 #include "support_headless.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -128,57 +127,66 @@ TEST_F(ArcTest, BoltWalkEndsEvenForPostsFarApart)
     EXPECT_LT(calls, 200u);
 }
 
-TEST_F(ArcTest, KeptBoltTurnsAreTheTurnsWorkedOutAfresh)
+TEST_F(ArcTest, EstimatedTurnIsWithinItsSlackForEveryStepInReach)
 {
-    // Whole differences as the walk makes them, near and far, signed zeros,
-    // the odd values a hostile level could lead to, and random numbers in
-    // and out of 0..9; more differences than the kept tangents have room
-    // for, asked again and again in a shuffled order so that slots are taken
-    // over.
-    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
-    std::vector<float> values = {0.f, -0.f, 1.f, -1.f, 5.f, -9.f, 4e9f, -4e9f, 1e-30f, nan, inf, -inf};
-    for (int v = -40; v <= 40; ++v)
-        values.push_back(float(v * 7));
-    struct key {
-        float dy, dx;
-        int k;
+    // Every whole difference the estimate is made for, with every random
+    // number: the float cosine and sine the full arithmetic gives lie within
+    // the slack the step relies on. This is the whole of the estimate's
+    // domain, so no step in reach can be misjudged.
+    double worst = 0.;
+    for (int dy = -boltEstimateReach; dy <= boltEstimateReach; ++dy)
+        for (int dx = -boltEstimateReach; dx <= boltEstimateReach; ++dx) {
+            if (dx == 0 && dy == 0)
+                continue;
+            float theta = std::atan2(float(dy), float(dx));
+            for (int k = 0; k < 10; ++k) {
+                float phi = theta + 0.2f * float(k - 20);
+                boltTurnEstimate near = boltTurnEstimated(dy, dx, k);
+                worst = std::max({worst, std::fabs(double(std::cos(phi)) - near.cosine),
+                                  std::fabs(double(std::sin(phi)) - near.sine)});
+            }
+            ASSERT_LE(worst, boltTurnSlack) << "dy " << dy << " dx " << dx;
+        }
+    // And the slack is no wider than it needs to be by far.
+    EXPECT_GT(worst, boltTurnSlack / 100.);
+}
+
+TEST_F(ArcTest, BoltStepsEndWhereTheFullArithmeticEndsThem)
+{
+    // Steps in reach from points near and far (where a float's pixel is
+    // coarse and the estimate is undecided more often), steps out of reach,
+    // and the odd numbers a hostile level could lead to.
+    std::mt19937 random(16);
+    auto any = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const int far = 1 << 24, top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    auto check = [](int px, int py, int tx, int ty, int k) {
+        boltPoint fast = boltStep(px, py, tx, ty, k), full = boltStepWorkedOut(px, py, tx, ty, k);
+        ASSERT_TRUE(fast.x == full.x && fast.y == full.y)
+            << "from " << px << ", " << py << " to " << tx << ", " << ty << " k " << k << ": " << fast.x << ", "
+            << fast.y << " instead of " << full.x << ", " << full.y;
     };
-    std::vector<key> keys;
-    for (float dy : values)
-        for (float dx : values)
-            for (int k : {0, 3, 9, -1, 10})
-                keys.push_back({dy, dx, k});
-    ASSERT_GT(keys.size(), 4u * 4096u);
-    std::mt19937 random(10);
-    auto same = [](boltTurn a, boltTurn b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    // The differences an empty slot holds, before anything took its slot.
-    EXPECT_TRUE(same(boltTurnFor(0.f, 0.f, 0), boltTurnWorkedOut(0.f, 0.f, 0)));
-    for (int round = 0; round < 3; ++round) {
-        std::shuffle(keys.begin(), keys.end(), random);
-        for (const key& c : keys) {
-            boltTurn fresh = boltTurnWorkedOut(c.dy, c.dx, c.k);
-            ASSERT_TRUE(same(boltTurnFor(c.dy, c.dx, c.k), fresh)) << c.dy << ", " << c.dx << ", " << c.k;
-            ASSERT_TRUE(same(boltTurnFor(c.dy, c.dx, c.k), fresh)) << "asked again: " << c.dy << ", " << c.dx;
+    for (int n = 0; n < 400000; ++n) {
+        int px, py;
+        switch (n % 4) {
+        case 0: px = any(-2000, 2000), py = any(-2000, 2000); break;
+        case 1: px = any(-far, far), py = any(-far, far); break;
+        case 2: px = any(far - 40, far + 40), py = any(-far - 40, -far + 40); break;
+        default: px = any(-3, 3), py = any(-3, 3); break;
         }
+        int reach = n % 7 == 0 ? 3 * boltEstimateReach : boltEstimateReach + 1;
+        int tx = int(std::clamp((long long)px + any(-reach, reach), (long long)bottom, (long long)top));
+        int ty = int(std::clamp((long long)py + any(-reach, reach), (long long)bottom, (long long)top));
+        ASSERT_NO_FATAL_FAILURE(check(px, py, tx, ty, any(0, 9)));
     }
-    // Keys that differ in one number only, more of them than there are
-    // slots: some share a slot, and none may answer for another.
-    std::uniform_int_distribution<int> anyNumber(-1000000, 1000000);
-    for (int base = 0; base < 6; ++base) {
-        float dy = float(base * 13 - 260), dx = float(260 - base * 11);
-        for (int n = 0; n < 6000; ++n) {
-            int v = anyNumber(random);
-            for (key c : {key{dy, dx, v}, key{dy, float(v), base}, key{float(v), dx, base}})
-                ASSERT_TRUE(same(boltTurnFor(c.dy, c.dx, c.k), boltTurnWorkedOut(c.dy, c.dx, c.k)))
-                    << c.dy << ", " << c.dx << ", " << c.k;
-        }
-    }
-    // A fresh turn is the walk's own arithmetic: the arc tangent, turned.
-    float theta = std::atan2(-96.f, 0.f), phi = theta + 0.2f * float(7 - 20);
-    boltTurn up = boltTurnWorkedOut(-96.f, 0.f, 7);
-    EXPECT_EQ(up.cosine, std::cos(phi));
-    EXPECT_EQ(up.sine, std::sin(phi));
-    EXPECT_FALSE(same(boltTurnFor(0.f, -1.f, 2), boltTurnFor(-0.f, -1.f, 2))) << "the signed zeros point apart";
+    for (int k : {-1, 0, 9, 10})
+        for (int px : {0, far, -far, far + 1, top, bottom})
+            for (int tx : {0, 1, 6, -900, top, bottom})
+                ASSERT_NO_FATAL_FAILURE(check(px, px / -3, tx, px, k));
+    // A step straight up whose end is exact: the full arithmetic's own.
+    float phi = std::atan2(-96.f, 0.f) + 0.2f * float(7 - 20);
+    boltPoint up = boltStep(100, 200, 100, 104, 7);
+    EXPECT_EQ(up.x, int(100.f - 9.f * std::cos(phi)));
+    EXPECT_EQ(up.y, int(200.f - 9.f * std::sin(phi)));
 }
 
 } // namespace

@@ -2,14 +2,13 @@
 
 #include "geometry/collision.h"
 #include "geometry/gameRandom.h"
-#include "geometry/numeric.h"
 #include "platform/effectsVolume.h"
 #include "platform/gameWindow.h"
 #include "platform/glowBlend.h"
 #include "platform/ressource.h"
 #include "rendering/sceneDraw.h"
 #include "rendering/shapeDraw.h"
-#include "simulation/boltTurn.h"
+#include "simulation/boltStep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,9 +90,8 @@ void level::draw_electricity(int x1, int y1, int x2, int y2)
     // draws each step as two calls: the glow added, the core over it.
     bool twoBlends = screen.plainDrawing();
     for (int n = 0; std::fabs(px - tx) + std::fabs(py - ty) > 5 && n < maxBoltSteps; ++n) {
-        boltTurn turn = boltTurnFor(float(ty - py), float(tx - px), gameRandom() % 10);
-        double qx = truncToInt(float(px) - 9.f * turn.cosine);
-        double qy = truncToInt(float(py) - 9.f * turn.sine);
+        boltPoint end = boltStep(int(px), int(py), x2, y2, gameRandom() % 10);
+        double qx = end.x, qy = end.y;
         if (nearView(view, px, py, qx, qy)) {
             float ax = float(px), ay = float(py), bx = float(qx), by = float(qy);
             if (!pixels) {

@@ -1,0 +1,76 @@
+#pragma once
+// One step of an arc's bolt. A bolt walks from one post towards the other in
+// 9-pixel steps: each step points at the target (the single-precision arc
+// tangent of the float differences to it), turned by a random amount
+// (0.2 k - 4 radians for the random number k), and the step's end is the
+// point truncated to whole pixels.
+//
+// Only that whole-pixel end matters to the walk, and for all but a few steps
+// in ten thousand it is the same for any direction within a millionth of a
+// radian or so of the exact one. The cosine and sine of the turn are
+// therefore first estimated from the differences alone (no arc tangent, no
+// sine): when both ends come out the same at either edge of the estimate's
+// slack, that is the end; otherwise the step is worked out in full.
+
+#include <cmath>
+
+struct boltPoint {
+    int x = 0;
+    int y = 0;
+};
+
+// The estimate is made for whole differences up to this far in x and in y,
+// not both 0, random numbers 0..9 and points up to 2^24 pixels from the
+// origin; other steps are worked out in full.
+const int boltEstimateReach = 1024;
+const int boltEstimateFarthest = 1 << 24;
+// How far the single-precision cosine and sine of the turn may lie from the
+// estimate at most (several times what they were ever seen to).
+const double boltTurnSlack = 4e-6;
+
+struct boltTurnEstimate {
+    double cosine = 0.;
+    double sine = 0.;
+};
+// The cosine and sine of each random turn 0.2 k - 4 (as the float the walk
+// adds to the arc tangent), to double precision.
+extern const boltTurnEstimate boltRandomTurns[10];
+
+// The cosine and sine of the step's direction before it moves the bolt: the
+// turn of (dy, dx) by 0.2 k - 4 radians, a rotation of the direction's own
+// cosine dx / r and sine dy / r. For differences within the reach and k 0..9.
+inline boltTurnEstimate boltTurnEstimated(int dy, int dx, int k)
+{
+    double x = dx, y = dy;
+    double inverseLength = 1. / std::sqrt(x * x + y * y);
+    const boltTurnEstimate& turn = boltRandomTurns[k];
+    return {(x * turn.cosine - y * turn.sine) * inverseLength, (y * turn.cosine + x * turn.sine) * inverseLength};
+}
+
+// The same, always worked out in full: arc tangent, turn, cosine and sine.
+boltPoint boltStepWorkedOut(int px, int py, int tx, int ty, int k);
+
+// The end of the step from (px, py) towards (tx, ty) for random number k.
+// Inline: every step of every bolt comes through here.
+inline boltPoint boltStep(int px, int py, int tx, int ty, int k)
+{
+    long long dx = (long long)tx - px, dy = (long long)ty - py;
+    if (dx >= -boltEstimateReach && dx <= boltEstimateReach && dy >= -boltEstimateReach && dy <= boltEstimateReach &&
+        (dx != 0 || dy != 0) && k >= 0 && k < 10 && px >= -boltEstimateFarthest && px <= boltEstimateFarthest &&
+        py >= -boltEstimateFarthest && py <= boltEstimateFarthest) {
+        // The float cosine lies within the slack of the estimate, and the
+        // step's end only falls (or stays) as the cosine grows: ends that
+        // agree at both edges are the end for the true cosine too. Rounding
+        // the edges to float moves them by far less than the slack. Likewise
+        // for the sine. Within 2^24 pixels the float end is far inside the
+        // int range, where the plain conversion truncates as truncToInt does.
+        boltTurnEstimate near = boltTurnEstimated(int(dy), int(dx), k);
+        float fx = float(px), fy = float(py);
+        int x = int(fx - 9.f * float(near.cosine - boltTurnSlack));
+        int y = int(fy - 9.f * float(near.sine - boltTurnSlack));
+        if (x == int(fx - 9.f * float(near.cosine + boltTurnSlack)) &&
+            y == int(fy - 9.f * float(near.sine + boltTurnSlack)))
+            return {x, y};
+    }
+    return boltStepWorkedOut(px, py, tx, ty, k);
+}
