@@ -39,15 +39,19 @@ const sf::BlendMode shapeBlends[] = {sf::BlendAlpha, sf::BlendAdd, blendAddOrCov
 const int shapeWays = int(sizeof(shapeBlends) / sizeof(shapeBlends[0]));
 const int wayCount = shapeWays + pictureCount * pictureWayCount;
 
-// Fills the texture with the window's pixels under the view's corner, when
+// Fills each picture with the window's pixels under the view's corner, when
 // the view shows them one to one; false otherwise (the game then draws
-// nothing without blending either).
-bool holdWindowPixels(sf::RenderWindow& window, sf::Texture& texture)
+// nothing without blending either). The window is read once for all of them:
+// a read waits for everything drawn so far.
+bool holdWindowPixels(sf::RenderWindow& window, sf::Texture (&held)[pictureCount])
 {
-    sf::Vector2u size = texture.getSize(), shown = window.getSize();
+    sf::Vector2u size, shown = window.getSize();
+    for (const sf::Vector2u& side : sides)
+        size = sf::Vector2u(std::max(size.x, side.x), std::max(size.y, side.y));
     const sf::View& view = window.getView();
     if (view.getSize() != sf::Vector2f(shown) || view.getCenter() != view.getSize() / 2.f ||
-        view.getRotation() != 0.f || view.getViewport() != sf::FloatRect(0.f, 0.f, 1.f, 1.f) || shown.x < size.x || shown.y < size.y || !window.setActive(true))
+        view.getRotation() != 0.f || view.getViewport() != sf::FloatRect(0.f, 0.f, 1.f, 1.f) || shown.x < size.x ||
+        shown.y < size.y || !window.setActive(true))
         return false;
     std::vector<sf::Uint8> pixels(std::size_t(size.x) * size.y * 4);
     // The window's rows come bottom first.
@@ -57,14 +61,25 @@ bool holdWindowPixels(sf::RenderWindow& window, sf::Texture& texture)
     for (std::size_t top = 0, bottom = size.y - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(pixels.begin() + std::ptrdiff_t(top * row), pixels.begin() + std::ptrdiff_t((top + 1) * row),
                          pixels.begin() + std::ptrdiff_t(bottom * row));
-    texture.update(pixels.data());
+    for (int i = 0; i < pictureCount; ++i) {
+        std::vector<sf::Uint8> part;
+        for (std::size_t y = 0; y < sides[i].y; ++y)
+            part.insert(part.end(), pixels.begin() + std::ptrdiff_t(y * row),
+                        pixels.begin() + std::ptrdiff_t(y * row + sides[i].x * 4));
+        held[i].update(part.data());
+    }
     return true;
 }
 
 } // namespace
 
+// The blended ways draw white pictures through a transparent colour; the
+// ways without blending draw pictures of the window's own pixels, filled
+// once a step before the first of them (filling a picture that a draw of the
+// step has used would wait for that draw).
 struct rendererWarmUp::pictures {
     sf::Texture texture[pictureCount];
+    sf::Texture held[pictureCount];
 };
 
 rendererWarmUp::rendererWarmUp() = default;
@@ -83,6 +98,7 @@ bool rendererWarmUp::step(double seconds)
             sf::Image image;
             image.create(sides[i].x, sides[i].y, sf::Color::White);
             m_pictures->texture[i].loadFromImage(image);
+            m_pictures->held[i].create(sides[i].x, sides[i].y);
         }
     }
     // Inside the view, where the renderer cannot drop the draws unmade, and
@@ -91,6 +107,7 @@ bool rendererWarmUp::step(double seconds)
     const sf::View view = screen.getView();
     screen.setView(screen.getDefaultView());
     sf::Clock clock;
+    bool held = false, shown = false; // the window's pixels are held, and shown one to one
     do {
         if (m_next < shapeWays) {
             const sf::Vertex shape[3] = {sf::Vertex(sf::Vector2f(0.f, 0.f), sf::Color::Transparent),
@@ -99,18 +116,23 @@ bool rendererWarmUp::step(double seconds)
             window->draw(shape, 3, sf::Triangles, sf::RenderStates(shapeBlends[m_next]));
         } else {
             int index = m_next - shapeWays;
-            sf::Texture& texture = m_pictures->texture[index / pictureWayCount];
             const pictureWay& way = pictureWays[index % pictureWayCount];
+            if (way.mix == blend::none && !held) {
+                held = true;
+                shown = holdWindowPixels(*window, m_pictures->held);
+            }
+            int picture = index / pictureWayCount;
+            sf::Texture& texture =
+                way.mix == blend::none ? m_pictures->held[picture] : m_pictures->texture[picture];
             texture.setSmooth(way.smooth);
             texture.setRepeated(way.repeat);
             sf::Sprite sprite(texture);
-            sprite.setColor(sf::Color::Transparent);
-            if (way.mix != blend::none)
+            if (way.mix != blend::none) {
+                sprite.setColor(sf::Color::Transparent);
                 window->draw(sprite, sf::RenderStates(way.mix == blend::add ? sf::BlendAdd : sf::BlendAlpha));
-            else if (holdWindowPixels(*window, texture)) {
+            } else if (shown) {
                 // Without blending the picture's texels replace the pixels:
                 // it holds the very pixels under it.
-                sprite.setColor(sf::Color::White);
                 window->draw(sprite, sf::RenderStates(sf::BlendNone));
             }
         }
