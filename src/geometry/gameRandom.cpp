@@ -36,7 +36,16 @@ void gameRandomState::refill()
 {
     for (int i = 0; i < lag; ++i)
         m_words[i] = m_words[batch + i];
-    for (int i = lag; i < size; ++i)
-        m_words[i] = std::int32_t(std::uint32_t(m_words[i - lag]) + std::uint32_t(m_words[i - 3]));
+    // The three last words ride along in registers: read back from memory
+    // just after being written, they made every word wait for its store.
+    std::uint32_t a = std::uint32_t(m_words[lag - 3]), b = std::uint32_t(m_words[lag - 2]),
+                  c = std::uint32_t(m_words[lag - 1]);
+    for (int i = lag; i < size; ++i) {
+        std::uint32_t made = std::uint32_t(m_words[i - lag]) + a;
+        m_words[i] = std::int32_t(made);
+        a = b;
+        b = c;
+        c = made;
+    }
     m_next = lag;
 }
