@@ -89,6 +89,8 @@ struct sceneCase {
     int perFrame;   // at most this many spawned per frame
 };
 
+// Unseen (a run without a window), the store keeps only what the rules see:
+// the number of particles, their kinds in order and the random numbers drawn.
 TEST(ParticleStore, StepsAsTheParticlesSteppedOneByOne)
 {
     useHeadlessScreen();
@@ -99,51 +101,57 @@ TEST(ParticleStore, StepsAsTheParticlesSteppedOneByOne)
         {"no fire", 9, 0, 8},
     };
     for (const sceneCase& c : cases) {
-        for (unsigned seed = 1; seed <= 8; ++seed) {
-            SCOPED_TRACE(testing::Message() << c.name << ", scene " << seed);
-            std::mt19937 pick(seed);
-            gameSeed(seed);
-            particleStore store;
-            std::list<particule> plain;
-            // Spawning stops at frame 300; the scene runs on until every
-            // particle has finished (the tree's pixels live some hundreds of frames).
-            for (int frame = 0; frame < 400 || !plain.empty(); ++frame) {
-                ASSERT_LT(frame, 6000);
-                // Spawning draws from the game's generator: both get the same particle.
-                int spawned = frame < 300 ? int(pick() % unsigned(c.perFrame + 1)) : 0;
-                for (int i = 0; i < spawned; ++i) {
-                    int kind = int(pick() % 100) < c.fireShare ? 9 : int(pick() % unsigned(c.kinds == 10 ? 9 : c.kinds));
-                    particule p = spawn(kind, pick);
-                    store.push_front(p);
-                    plain.push_front(p);
-                }
-                if (frame == 150 && seed == 3) {
-                    store.clear();
-                    plain.clear();
-                }
-                gameRandomState before = gameRandomNumbers;
-                stepParticules(store);
-                gameRandomState afterStore = gameRandomNumbers;
-                gameRandomNumbers = before;
-                stepPlainly(plain);
-                ASSERT_EQ(drawsAfter(afterStore), drawsAfter(gameRandomNumbers)) << "frame " << frame;
-                ASSERT_EQ(store.size(), plain.size()) << "frame " << frame;
-                ASSERT_EQ(store.empty(), plain.empty());
-                if (!plain.empty()) {
-                    ASSERT_EQ(int(store.front().kind), int(plain.front().kind));
-                }
-                // Looked at now and then, as a window drawing some frames does.
-                if (pick() % 7 == 0 || frame == 399 || (frame > 400 && frame % 50 == 0)) {
-                    auto stored = store.begin();
-                    for (particule& p : plain) {
-                        ASSERT_NE(stored, store.end());
-                        expectSame(*stored, p);
-                        ++stored;
+        for (bool seen : {true, false}) {
+            for (unsigned seed = 1; seed <= 8; ++seed) {
+                SCOPED_TRACE(testing::Message()
+                             << c.name << (seen ? ", seen" : ", unseen") << ", scene " << seed);
+                std::mt19937 pick(seed);
+                gameSeed(seed);
+                particleStore store;
+                std::list<particule> plain;
+                // Spawning stops at frame 300; the scene runs on until every
+                // particle has finished (the tree's pixels live some hundreds of frames).
+                for (int frame = 0; frame < 400 || !plain.empty(); ++frame) {
+                    ASSERT_LT(frame, 6000);
+                    // Spawning draws from the game's generator: both get the same particle.
+                    int spawned = frame < 300 ? int(pick() % unsigned(c.perFrame + 1)) : 0;
+                    for (int i = 0; i < spawned; ++i) {
+                        int kind = int(pick() % 100) < c.fireShare ? 9 : int(pick() % unsigned(c.kinds == 10 ? 9 : c.kinds));
+                        particule p = spawn(kind, pick);
+                        store.push_front(p);
+                        plain.push_front(p);
                     }
-                    EXPECT_EQ(stored, store.end());
+                    if (frame == 150 && seed == 3) {
+                        store.clear();
+                        plain.clear();
+                    }
+                    gameRandomState before = gameRandomNumbers;
+                    stepParticules(store, seen);
+                    gameRandomState afterStore = gameRandomNumbers;
+                    gameRandomNumbers = before;
+                    stepPlainly(plain);
+                    ASSERT_EQ(drawsAfter(afterStore), drawsAfter(gameRandomNumbers)) << "frame " << frame;
+                    ASSERT_EQ(store.size(), plain.size()) << "frame " << frame;
+                    ASSERT_EQ(store.empty(), plain.empty());
+                    if (!plain.empty()) {
+                        ASSERT_EQ(int(store.front().kind), int(plain.front().kind));
+                    }
+                    // Looked at now and then, as a window drawing some frames does.
+                    if (pick() % 7 == 0 || frame == 399 || (frame > 400 && frame % 50 == 0)) {
+                        auto stored = store.begin();
+                        for (particule& p : plain) {
+                            ASSERT_NE(stored, store.end());
+                            if (seen)
+                                expectSame(*stored, p);
+                            else
+                                ASSERT_EQ(int(stored->kind), int(p.kind));
+                            ++stored;
+                        }
+                        EXPECT_EQ(stored, store.end());
+                    }
                 }
+                EXPECT_TRUE(store.empty());
             }
-            EXPECT_TRUE(store.empty());
         }
     }
 }
@@ -159,7 +167,7 @@ TEST(ParticleStore, AFireLeftBehindCatchesUpWhenLookedAt)
     particule eager = store.front();
     for (int frame = 0; frame < 60; ++frame) {
         gameRandomState before = gameRandomNumbers;
-        stepParticules(store);
+        stepParticules(store, true);
         gameRandomNumbers = before;
         eager.step();
     }

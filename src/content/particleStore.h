@@ -10,6 +10,7 @@
 #include "content/particule.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <vector>
 
@@ -72,10 +73,20 @@ public:
     particule& front() { return *begin(); }
     const particule& front() const { return *begin(); }
 
+    // A fire put just after a fire of the same age joins its run: fires
+    // burn by age alone, so the fires of one emission finish together and a
+    // run without a window steps them as one (see removeRunsIf).
     void push_front(const particule& p)
     {
         m_items.push_back(p);
         ++m_live;
+        particule& added = m_items.back();
+        added.run = 0;
+        if (added.kind == particleKind::fire && m_items.size() >= 2) {
+            const particule& before = m_items[m_items.size() - 2];
+            if (before.kind == particleKind::fire && before.age == added.age && before.run < maxRun)
+                added.run = std::uint16_t(before.run + 1);
+        }
     }
     void clear()
     {
@@ -98,6 +109,40 @@ public:
             p.kind = gone;
             ++dropped;
         }
+        settleDropped(dropped);
+    }
+
+    // As removeIf, but step(particle, along) may also deal with the
+    // particle's run, the fires just before it: it sets along to how many of
+    // them it stepped with it (at most particle.run); they are skipped, and
+    // finish when it does. Only the newest fire of a run then keeps the run's
+    // age: the others' records are left as they were.
+    template <class Step>
+    void removeRunsIf(Step step)
+    {
+        std::size_t dropped = 0;
+        particule* items = m_items.data();
+        const std::size_t first = m_first;
+        for (std::size_t i = m_items.size(); i-- > first;) {
+            particule& p = items[i];
+            if (p.kind == gone)
+                continue;
+            std::size_t along = 0;
+            bool finished = step(p, along);
+            if (finished) {
+                for (std::size_t k = i - along; k <= i; ++k)
+                    items[k].kind = gone;
+                dropped += along + 1;
+            }
+            i -= along;
+        }
+        settleDropped(dropped);
+    }
+
+private:
+    // Counts the particles just marked gone and gives up the slots it can.
+    void settleDropped(std::size_t dropped)
+    {
         m_live -= dropped;
         m_gone += dropped;
         while (m_first < m_items.size() && m_items[m_first].kind == gone) {
@@ -114,7 +159,8 @@ public:
             pack();
     }
 
-private:
+    static constexpr std::uint16_t maxRun = 0xffff;
+
     std::ptrdiff_t last() const { return std::ptrdiff_t(m_items.size()) - 1; }
     std::ptrdiff_t stop() const { return std::ptrdiff_t(m_first) - 1; }
 

@@ -21,6 +21,15 @@ public:
             refill();
         return int(std::uint32_t(m_words[m_next++]) >> 1);
     }
+    // Goes past that many numbers, as that many next() would.
+    void skip(int count)
+    {
+        while (count > size - m_next) {
+            count -= size - m_next;
+            refill();
+        }
+        m_next += count;
+    }
 
 private:
     // Each word is the sum of the words 31 and 3 places before it; they are

@@ -4,6 +4,7 @@
 #include "geometry/gameRandom.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -400,6 +401,36 @@ bool stepLeavingFlights(particule& p)
     return p.step();
 }
 
+// One frame of a particle among the level's when nobody looks at them (a
+// run without a window): only what decides when it finishes is kept. A
+// fire's draws turn it and its flight is only seen: the newest fire of a run
+// goes past the whole run's draws and ages for it.
+bool stepUnseen(particule& p, std::size_t& along)
+{
+    switch (p.kind) {
+    case particleKind::fire:
+        along = p.run;
+        gameRandomNumbers.skip(int(p.run) + 1);
+        return fireAged(p);
+    case particleKind::treeBurst:
+        // Four draws sway it, the fifth dims it.
+        gameRandomNumbers.skip(4);
+        p.intensity -= float(unsigned(gameRandom()) % 2u);
+        return p.intensity < 1;
+    case particleKind::accelerator:
+        return accAged(p);
+    case particleKind::wind:
+        return windFaded(p);
+    case particleKind::clonerSpark:
+    case particleKind::glassSpark:
+        return cloneurAged(p);
+    case particleKind::heroSpark:
+        return laserOnHeroAged(p);
+    default:
+        return p.step();
+    }
+}
+
 } // namespace
 
 bool particule::step()
@@ -481,7 +512,10 @@ void particule::settle()
     behind = 0;
 }
 
-void stepParticules(particleStore& particles)
+void stepParticules(particleStore& particles, bool seen)
 {
-    particles.removeIf([](particule& p) { return stepLeavingFlights(p); });
+    if (seen)
+        particles.removeIf([](particule& p) { return stepLeavingFlights(p); });
+    else
+        particles.removeRunsIf(stepUnseen);
 }

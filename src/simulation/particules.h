@@ -20,4 +20,7 @@ particule fireParticule(int x, int y);
 
 // One frame of the level's particles, newest first; finished ones are
 // dropped. Fires' flights are left for when they are drawn (see particule).
-void stepParticules(particleStore& particles);
+// Unseen (a run without a window never draws them), only their number, order
+// and kinds and the random numbers they draw are kept as when seen: what is
+// only ever drawn is not worked out.
+void stepParticules(particleStore& particles, bool seen);

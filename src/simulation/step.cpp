@@ -116,7 +116,7 @@ void level::step()
     stepArrowLauncherDetectors(*this);
     stepArrows(*this);
 
-    stepParticules(particules);
+    stepParticules(particules, !screen.headless());
 
     for (pincette& p : pincettes)
         p.step();
