@@ -114,8 +114,8 @@ void level::draw_electricity(int x1, int y1, int x2, int y2)
             } else {
                 // Glow and core in one call, in the same order.
                 for (int j = 3; j <= 9; j += 2)
-                    appendLine(line, ax, ay, bx, by, float(j), addedColour(band(j)), float(j),
-                               addedColour(border(j)));
+                    appendAddedLine(line, ax, ay, bx, by, float(j), addedColour(band(j)), float(j),
+                                    addedColour(border(j)));
                 appendLine(line, ax, ay, bx, by, 2.f, core);
                 drawTriangles(line, blendAddOrCover);
             }

@@ -57,30 +57,66 @@ bool lineHasLength(float x1, float y1, float x2, float y2)
     return length > 0.f && std::isfinite(length);
 }
 
-void appendLine(std::vector<sf::Vertex>& out, float x1, float y1, float x2, float y2, float thickness,
-                sf::Color colour, float outline, sf::Color outlineColour)
+namespace {
+
+// The band from (x1, y1) to (x2, y2): a and b along one side, c and d along
+// the other; and the rectangle grown by outline on every side: A, B, C, D.
+// False for a segment without a length.
+struct lineCorners {
+    sf::Vector2f a, b, c, d, A, B, C, D;
+};
+bool cornersOf(float x1, float y1, float x2, float y2, float thickness, float outline, lineCorners& k)
 {
     float dx = x2 - x1, dy = y2 - y1;
     float length = std::sqrt(dx * dx + dy * dy);
     if (!(length > 0.f) || !std::isfinite(length))
-        return;
+        return false;
     // u runs along the segment, n across it.
-    if (holdOnly(out))
-        return;
     sf::Vector2f u(dx / length, dy / length), n(-u.y, u.x);
     sf::Vector2f p1(x1, y1), p2(x2, y2), half = n * (thickness / 2.f);
-    sf::Vector2f a = p1 - half, b = p2 - half, c = p2 + half, d = p1 + half;
-    quad(out, a, b, c, d, colour);
+    k.a = p1 - half, k.b = p2 - half, k.c = p2 + half, k.d = p1 + half;
+    sf::Vector2f along = u * outline, across = n * outline;
+    k.A = k.a - along - across, k.B = k.b + along - across, k.C = k.c + along + across, k.D = k.d - along + across;
+    return true;
+}
+
+} // namespace
+
+void appendLine(std::vector<sf::Vertex>& out, float x1, float y1, float x2, float y2, float thickness,
+                sf::Color colour, float outline, sf::Color outlineColour)
+{
+    lineCorners k;
+    if (!cornersOf(x1, y1, x2, y2, thickness, outline, k) || holdOnly(out))
+        return;
+    quad(out, k.a, k.b, k.c, k.d, colour);
     if (outline <= 0.f)
         return;
     // The outline is the rectangle grown by outline on every side, less the
     // band itself: four strips around it, mitred at the corners.
-    sf::Vector2f along = u * outline, across = n * outline;
-    sf::Vector2f A = a - along - across, B = b + along - across, C = c + along + across, D = d - along + across;
-    quad(out, a, A, B, b, outlineColour);
-    quad(out, b, B, C, c, outlineColour);
-    quad(out, c, C, D, d, outlineColour);
-    quad(out, d, D, A, a, outlineColour);
+    quad(out, k.a, k.A, k.B, k.b, outlineColour);
+    quad(out, k.b, k.B, k.C, k.c, outlineColour);
+    quad(out, k.c, k.C, k.D, k.d, outlineColour);
+    quad(out, k.d, k.D, k.A, k.a, outlineColour);
+}
+
+void appendAddedLine(std::vector<sf::Vertex>& out, float x1, float y1, float x2, float y2, float thickness,
+                     sf::Color colour, float outline, sf::Color outlineColour)
+{
+    bool covers = colour.r >= outlineColour.r && colour.g >= outlineColour.g && colour.b >= outlineColour.b &&
+                  colour.a >= outlineColour.a;
+    if (outline <= 0.f || !covers) {
+        appendLine(out, x1, y1, x2, y2, thickness, colour, outline, outlineColour);
+        return;
+    }
+    lineCorners k;
+    if (!cornersOf(x1, y1, x2, y2, thickness, outline, k) || holdOnly(out))
+        return;
+    // The band and its strips share their edges end to end, so each pixel
+    // of the grown rectangle is lit by exactly one of them: the grown
+    // rectangle lights those very pixels. Added, the band's pixels then take
+    // the outline's colour and the rest of the band's own.
+    quad(out, k.A, k.B, k.C, k.D, outlineColour);
+    quad(out, k.a, k.b, k.c, k.d, colour - outlineColour);
 }
 
 void appendDisc(std::vector<sf::Vertex>& out, float cx, float cy, float radius, sf::Color colour)

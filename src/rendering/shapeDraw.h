@@ -14,6 +14,14 @@
 void appendLine(std::vector<sf::Vertex>& out, float x1, float y1, float x2, float y2, float thickness,
                 sf::Color colour, float outline = 0.f, sf::Color outlineColour = sf::Color::Black);
 
+// For a line added to the pixels under it (drawn with sf::BlendAdd's
+// arithmetic, as blendAddOrCover adds colours of alpha 0): lights the pixels
+// appendLine lights with the same colours added, in two rectangles instead
+// of five, when every channel of colour is at least that of outlineColour
+// (otherwise it is appendLine).
+void appendAddedLine(std::vector<sf::Vertex>& out, float x1, float y1, float x2, float y2, float thickness,
+                     sf::Color colour, float outline, sf::Color outlineColour);
+
 // The segment has a direction, so appendLine adds to the list.
 bool lineHasLength(float x1, float y1, float x2, float y2);
 
