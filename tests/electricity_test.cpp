@@ -1,6 +1,7 @@
 // Electric arcs: their cycle, the crackle started and stopped once, damage.
 
 #include "content/niveau.h"
+#include "geometry/gameRandom.h"
 #include "platform/gameWindow.h"
 #include "rendering/sceneDraw.h"
 #include "simulation/boltStep.h"
@@ -125,6 +126,31 @@ TEST_F(ArcTest, BoltWalkEndsEvenForPostsFarApart)
     std::size_t calls = screen.drawCalls() - before;
     EXPECT_GT(calls, 0u);
     EXPECT_LT(calls, 200u);
+}
+
+TEST_F(ArcTest, HeadlessBoltsCountTheDrawsTheirDrawingMakes)
+{
+    // One bolt well inside the view, walked twice from the same random
+    // numbers: the game's drawing draws each step with a length once, all
+    // in one run; the plain drawing draws each twice, changing blend each
+    // time.
+    level scene;
+    screen.setView(scene.view);
+    gameSeed(77);
+    std::size_t steps = 0;
+    walkBolt(100, 100, 300, 140, [&](boltPoint a, boltPoint b) { steps += a.x != b.x || a.y != b.y; });
+    ASSERT_GT(steps, 20u);
+    for (bool plain : {false, true}) {
+        screen.setPlainDrawing(plain);
+        screen.display();
+        gameSeed(77);
+        scene.draw_electricity(100, 100, 300, 140);
+        screen.display();
+        const gameWindow::frameCounts& counts = screen.lastFrameCounts();
+        EXPECT_EQ(counts.requests, plain ? 2 * steps : steps) << "plain " << plain;
+        EXPECT_EQ(counts.runs, plain ? 2 * steps : 1u) << "plain " << plain;
+    }
+    screen.setPlainDrawing(false);
 }
 
 TEST_F(ArcTest, EstimatedTurnIsWithinItsSlackForEveryStepInReach)

@@ -48,16 +48,27 @@ void drawElectricities(level& scene)
 
 namespace {
 
-// A bolt of a real level has a few hundred steps; posts absurdly far apart
-// get a bolt that stops short instead of a frame that never ends.
-const int maxBoltSteps = 10000;
-
 // The glow reaches 9 + 9 pixels from the segment.
-bool nearView(const sf::FloatRect& view, double ax, double ay, double bx, double by)
+struct viewReach {
+    double left, right, top, bottom;
+};
+viewReach reachOf(const sf::FloatRect& view)
+{
+    return {view.left, view.left + view.width, view.top, view.top + view.height};
+}
+inline bool nearView(const viewReach& view, double ax, double ay, double bx, double by)
 {
     const double reach = 18;
-    return std::max(ax, bx) + reach >= view.left && std::min(ax, bx) - reach <= view.left + view.width &&
-           std::max(ay, by) + reach >= view.top && std::min(ay, by) - reach <= view.top + view.height;
+    return std::max(ax, bx) + reach >= view.left && std::min(ax, bx) - reach <= view.right &&
+           std::max(ay, by) + reach >= view.top && std::min(ay, by) - reach <= view.bottom;
+}
+
+// lineHasLength for whole-pixel ends: ints become floats with at most 32
+// bits of magnitude, so the squared length can neither overflow nor be lost
+// below the smallest float, and it is 0 exactly when the floats are equal.
+bool hasLength(boltPoint a, boltPoint b)
+{
+    return float(a.x) != float(b.x) || float(a.y) != float(b.y);
 }
 
 // A step's glow is four bands 3, 5, 7 and 9 pixels wide, each with a fainter
@@ -78,49 +89,49 @@ const sf::Color core(252, 234, 68, 255);
 void level::draw_electricity(int x1, int y1, int x2, int y2)
 {
     const sf::View& current = screen.getView();
-    sf::FloatRect view(current.getCenter() - current.getSize() / 2.f, current.getSize());
-    // A random walk of 9-pixel steps from the first post towards the second,
-    // ending within 5 pixels (x plus y) of it. The steps out of sight are
-    // walked (they draw their random numbers) but not drawn.
-    double px = x1, py = y1;
-    const double tx = x2, ty = y2;
-    std::vector<sf::Vertex> glow, line;
-    bool pixels = screen.drawsPixels();
+    viewReach view = reachOf(sf::FloatRect(current.getCenter() - current.getSize() / 2.f, current.getSize()));
+    // A random walk of 9-pixel steps from the first post towards the second.
+    // The steps out of sight are walked (they draw their random numbers) but
+    // not drawn.
     // The plain drawing, which the pixel tests hold the game's drawing to,
     // draws each step as two calls: the glow added, the core over it.
     bool twoBlends = screen.plainDrawing();
-    for (int n = 0; std::fabs(px - tx) + std::fabs(py - ty) > 5 && n < maxBoltSteps; ++n) {
-        boltPoint end = boltStep(int(px), int(py), x2, y2, gameRandom() % 10);
-        double qx = end.x, qy = end.y;
-        if (nearView(view, px, py, qx, qy)) {
-            float ax = float(px), ay = float(py), bx = float(qx), by = float(qy);
-            if (!pixels) {
-                // Only the draws count: the glow's bands and the core share
-                // these ends, and a step is drawn when they have a length.
-                if (lineHasLength(ax, ay, bx, by)) {
-                    if (twoBlends) {
-                        screen.countOnly(nullptr, sf::BlendAdd, true);
-                        screen.countOnly(nullptr, sf::BlendAlpha, true);
-                    } else {
-                        screen.countOnly(nullptr, blendAddOrCover, true);
-                    }
-                }
-            } else if (twoBlends) {
-                for (int j = 3; j <= 9; j += 2)
-                    appendLine(glow, ax, ay, bx, by, float(j), band(j), float(j), border(j));
-                drawTriangles(glow, sf::BlendAdd);
-                appendLine(line, ax, ay, bx, by, 2.f, core);
-                drawTriangles(line, sf::BlendAlpha);
+    bool pixels = screen.drawsPixels();
+    std::size_t counted = 0;
+    std::vector<sf::Vertex> glow, line;
+    walkBolt(x1, y1, x2, y2, [&](boltPoint a, boltPoint b) {
+        if (!nearView(view, a.x, a.y, b.x, b.y))
+            return;
+        if (!pixels) {
+            // Only the draws count: the glow's bands and the core share a
+            // step's ends, and a step is drawn when they have a length. One
+            // blend's draws in a row count as one run, so they are counted
+            // at the end.
+            if (!hasLength(a, b))
+                return;
+            if (twoBlends) {
+                screen.countOnly(nullptr, sf::BlendAdd, true);
+                screen.countOnly(nullptr, sf::BlendAlpha, true);
             } else {
-                // Glow and core in one call, in the same order.
-                for (int j = 3; j <= 9; j += 2)
-                    appendAddedLine(line, ax, ay, bx, by, float(j), addedColour(band(j)), float(j),
-                                    addedColour(border(j)));
-                appendLine(line, ax, ay, bx, by, 2.f, core);
-                drawTriangles(line, blendAddOrCover);
+                ++counted;
             }
+            return;
         }
-        px = qx;
-        py = qy;
-    }
+        float ax = float(a.x), ay = float(a.y), bx = float(b.x), by = float(b.y);
+        if (twoBlends) {
+            for (int j = 3; j <= 9; j += 2)
+                appendLine(glow, ax, ay, bx, by, float(j), band(j), float(j), border(j));
+            drawTriangles(glow, sf::BlendAdd);
+            appendLine(line, ax, ay, bx, by, 2.f, core);
+            drawTriangles(line, sf::BlendAlpha);
+        } else {
+            // Glow and core in one call, in the same order.
+            for (int j = 3; j <= 9; j += 2)
+                appendAddedLine(line, ax, ay, bx, by, float(j), addedColour(band(j)), float(j),
+                                addedColour(border(j)));
+            appendLine(line, ax, ay, bx, by, 2.f, core);
+            drawTriangles(line, blendAddOrCover);
+        }
+    });
+    screen.countOnly(nullptr, blendAddOrCover, true, counted);
 }

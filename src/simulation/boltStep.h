@@ -12,7 +12,10 @@
 // sine): when both ends come out the same at either edge of the estimate's
 // slack, that is the end; otherwise the step is worked out in full.
 
+#include "geometry/gameRandom.h"
+
 #include <cmath>
+#include <cstdlib>
 
 struct boltPoint {
     int x = 0;
@@ -73,4 +76,25 @@ inline boltPoint boltStep(int px, int py, int tx, int ty, int k)
             return {x, y};
     }
     return boltStepWorkedOut(px, py, tx, ty, k);
+}
+
+// A bolt of a real level has a few hundred steps; posts absurdly far apart
+// get a bolt that stops short instead of a frame that never ends.
+const int boltMostSteps = 10000;
+
+// One bolt's walk from (x1, y1) towards (x2, y2), a random number drawn for
+// each step, until it ends within 5 pixels (x plus y) of the target or after
+// boltMostSteps steps: `step(from, to)` is called for every step in turn.
+// Inline, so that what is done with each step is worked in with the walk.
+template <class Step>
+void walkBolt(int x1, int y1, int x2, int y2, Step&& step)
+{
+    boltPoint at{x1, y1};
+    // Whole numbers: the distance is exact, as it was in doubles.
+    for (int n = 0; std::llabs((long long)at.x - x2) + std::llabs((long long)at.y - y2) > 5 && n < boltMostSteps;
+         ++n) {
+        boltPoint next = boltStep(at.x, at.y, x2, y2, gameRandom() % 10);
+        step(at, next);
+        at = next;
+    }
 }
