@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -226,14 +227,41 @@ TEST(Geometry, SegmentAgainstBoxAnswersAsThePlainEdgeTests)
 }
 
 // A segment and boxes made ready for many tests answer as isCollision, on
-// the series above and on the same cases moved out to where the ready test's
-// own range ends (the numbers of a side adding up to about 2^18).
+// the series above, on flat and upright segments among boxes with fractional
+// bounds around them (as beams meet bodies), and on the same cases moved out
+// to where the ready test's own range ends (the numbers of a side adding up
+// to about 2^18).
 TEST(Geometry, ReadySegmentsAndBoxesAnswerAsTheSegmentTest)
 {
     std::mt19937 random(61);
+    auto any = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
     long long met = 0, apart = 0;
     for (int n = 0; n < 300000; ++n) {
         auto [r, s] = someBoxAndSegment(n, random);
+        if (n % 4 == 1) {
+            // Along a row or a column, whole or not, the box across it, on
+            // it, at its ends or near them, some boxes thin or reversed.
+            float from = float(int(random() % 600) - 300), along = any(-700.f, 700.f);
+            float at = n % 8 == 1 ? float(int(random() % 600) - 300) : any(-300.f, 300.f);
+            if (n % 3 == 0)
+                along = float(int(along));
+            float lo = at + any(-40.f, 40.f), size = n % 10 == 1 ? any(0.f, 2.f) : any(1.f, 60.f);
+            float start = from + (n % 5 == 1 ? 0.f : any(-60.f, 760.f) * (along < 0 ? -1.f : 1.f));
+            if (random() % 6 == 0)
+                lo = at - (random() % 2 ? size : 0.f);
+            if (random() % 6 == 0)
+                start = from + (random() % 2 ? along : 0.f);
+            float across[2] = {lo, lo + size}, ahead[2] = {start, start + any(1.f, 50.f)};
+            if (random() % 4 == 0)
+                std::swap(across[0], across[1]);
+            if (n / 4 % 2) {
+                s = line(from, at, from + along, at);
+                r = rectangle(ahead[0], ahead[1], across[0], across[1]);
+            } else {
+                s = line(at, from, at, from + along);
+                r = rectangle(across[0], across[1], ahead[0], ahead[1]);
+            }
+        }
         if (n % 4 == 3) {
             float shift = 65536.f + float(int(random() % 600) - 300);
             r = r.shift(shift, shift);

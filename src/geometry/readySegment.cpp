@@ -1,5 +1,6 @@
 #include "geometry/readySegment.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -25,9 +26,12 @@ readySegment readied(const line& l)
     s.top = ya - margin;
     s.bottom = yb + margin;
     s.xa = xa;
+    s.xb = xb;
     s.ya = ya;
+    s.yb = yb;
     s.flat = h == 0.f;
     s.upright = w == 0.f;
+    s.long1 = w >= 1.f || h >= 1.f;
     const float minExtent = 1.f / 1024.f;
     bool sizes = std::fabs(l.x1) + std::fabs(l.x2) + std::fabs(l.y1) + std::fabs(l.y2) <= quarterRange;
     s.quick = sizes && !(w > 0.f && w < minExtent) && !(h > 0.f && h < minExtent);

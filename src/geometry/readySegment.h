@@ -3,22 +3,22 @@
 // as a laser beam's steps are against the bodies: the quick refusal of
 // isCollision(rectangle, line) (a box clearly outside the segment's bounds)
 // is worked out once per segment and once per box, so that most pairs are
-// refused in a few comparisons. Every answer is isCollision's: a pair the
-// quick test does not refuse is asked to isCollision itself.
+// refused in a few comparisons, and a flat or upright segment (the beams of
+// turrets at right angles) meets a box by a few comparisons too. Every answer
+// is isCollision's; the other pairs are asked to isCollision itself.
 
 #include "geometry/collision.h"
 #include "geometry/forme.h"
-
-#include <algorithm>
 
 struct readySegment {
     line l;
     // The segment's bounds grown by isCollision's margin.
     float left = 0.f, right = 0.f, top = 0.f, bottom = 0.f;
-    float xa = 0.f, ya = 0.f; // its smaller x and y
-    bool flat = false;        // no height: it meets the flat edges on its line however far
-    bool upright = false;     // no width: the same with the upright edges
-    bool quick = false;       // small, finite numbers and extents that are 0 or not tiny
+    float xa = 0.f, xb = 0.f, ya = 0.f, yb = 0.f; // its bounds in order
+    bool flat = false;    // no height: it meets the flat edges on its line however far
+    bool upright = false; // no width: the same with the upright edges
+    bool quick = false;   // small, finite numbers and extents that are 0 or not tiny
+    bool long1 = false;   // at least a pixel long
 };
 
 struct readyBox {
@@ -33,9 +33,29 @@ readyBox readied(const rectangle& r);
 // isCollision(box.r, s.l).
 inline bool meets(const readyBox& box, const readySegment& s)
 {
-    if (box.quick && s.quick &&
-        (box.x2 < s.left || box.x1 > s.right || box.y2 < s.top || box.y1 > s.bottom) &&
-        !(s.flat && (box.y1 == s.ya || box.y2 == s.ya)) && !(s.upright && (box.x1 == s.xa || box.x2 == s.xa)))
-        return false;
+    if (box.quick && s.quick) {
+        if ((box.x2 < s.left || box.x1 > s.right || box.y2 < s.top || box.y1 > s.bottom) &&
+            !(s.flat && (box.y1 == s.ya || box.y2 == s.ya)) && !(s.upright && (box.x1 == s.xa || box.x2 == s.xa)))
+            return false;
+        // isCollision's edge tests for a segment along a row at height y, at
+        // least a pixel long, and a box at least a pixel wide and high: every
+        // side they work out has the sign of a plain difference. The segment
+        // meets the flat edges on its row, and it meets the box's upright
+        // edges or starts inside it when the row crosses the box.
+        if (s.flat && s.long1) {
+            float y = s.ya;
+            bool across = box.y1 <= y && y <= box.y2 &&
+                          ((box.x1 <= s.l.x1 && s.l.x1 <= box.x2) || (s.xa <= box.x1 && box.x1 <= s.xb) ||
+                           (s.xa <= box.x2 && box.x2 <= s.xb));
+            return across || box.y1 == y || box.y2 == y;
+        }
+        if (s.upright && s.long1) {
+            float x = s.xa;
+            bool across = box.x1 <= x && x <= box.x2 &&
+                          ((box.y1 <= s.l.y1 && s.l.y1 <= box.y2) || (s.ya <= box.y1 && box.y1 <= s.yb) ||
+                           (s.ya <= box.y2 && box.y2 <= s.yb));
+            return across || box.x1 == x || box.x2 == x;
+        }
+    }
     return isCollision(box.r, s.l);
 }

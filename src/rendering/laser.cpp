@@ -85,41 +85,60 @@ void eachBodyBox(const level& scene, Visit visit)
         visit(h.rect);
 }
 
+beamMemo::stepSet stepBit(int i)
+{
+    return beamMemo::stepSet(1u << i);
+}
+
+// The steps whose segment the box meets.
+beamMemo::stepSet stepsMeeting(const beamMemo& steps, const readyBox& box)
+{
+    beamMemo::stepSet found = 0;
+    for (int i = 0; i < beamMemo::steps; ++i)
+        if (meets(box, steps.tried[i]))
+            found |= stepBit(i);
+    return found;
+}
+
 // Runs the beam's eleven steps (see traceBeam), noting each one's segment and
-// whether it met something, and which bodies meet any of the segments. With
-// the walls and mirrors known to be the ones the steps were last walked among,
-// a step whose segment is the same as then takes the walls' and mirrors'
-// answer from then.
+// what it met, and which steps each body meets. With the walls and mirrors
+// known to be the ones the steps were last walked among, a step whose segment
+// is the same as then takes the walls' and mirrors' answer from then.
 void walkBeam(const level& scene, int x, int y, int angle, beamMemo& steps, bool sameWalls = false)
 {
     steps.bodies.clear();
-    eachBodyBox(scene, [&](const rectangle& r) { steps.bodies.push_back({readied(r), false}); });
+    eachBodyBox(scene, [&](const rectangle& r) { steps.bodies.push_back({readied(r), 0}); });
     // The beam turns in single precision.
     static_assert(float(degreesToRadians) == 0.0174532925f);
     float radians = float(angle) * float(degreesToRadians);
     float c = std::cos(radians), s = std::sin(radians);
     int ex = x, ey = y;
     float length = 1000.f;
+    beamMemo::stepSet met = 0, wallMet = 0;
     for (int i = 0; i < beamMemo::steps; ++i, length /= 2) {
         int nx = truncToInt(float(ex) + length * c);
         int ny = truncToInt(float(ey) - length * s);
         line tried{float(ex), float(ey), float(nx), float(ny)};
-        bool wall = sameWalls && sameLine(tried, steps.tried[i].l) ? steps.wallMet[i] : scene.wallOrMirrorMeets(tried);
-        readySegment segment = readied(tried);
+        bool wall = sameWalls && sameLine(tried, steps.tried[i].l) ? (steps.wallMet & stepBit(i)) != 0
+                                                                    : scene.wallOrMirrorMeets(tried);
+        steps.tried[i] = readied(tried);
         bool body = false;
         for (beamMemo::body& b : steps.bodies)
-            if (meets(b.box, segment)) {
-                b.met = true;
+            if (meets(b.box, steps.tried[i])) {
+                b.meets |= stepBit(i);
                 body = true;
             }
-        steps.tried[i] = segment;
-        steps.wallMet[i] = wall;
-        steps.met[i] = wall || body;
-        if (steps.met[i])
+        if (wall)
+            wallMet |= stepBit(i);
+        if (wall || body) {
+            met |= stepBit(i);
             continue;
+        }
         ex = nx;
         ey = ny;
     }
+    steps.met = met;
+    steps.wallMet = wallMet;
     steps.end = sf::Vector2i(ex, ey);
 }
 
@@ -128,7 +147,7 @@ void appendBeam(std::vector<sf::Vertex>& drawing, const beamMemo& steps)
 {
     bool pixels = screen.drawsPixels();
     for (int i = 0; i < beamMemo::steps; ++i) {
-        if (steps.met[i])
+        if (steps.met & stepBit(i))
             continue;
         const line& s = steps.tried[i].l;
         if (!pixels) {
@@ -144,14 +163,6 @@ void appendBeam(std::vector<sf::Vertex>& drawing, const beamMemo& steps)
         for (int thickness = 1; thickness <= 4; ++thickness)
             appendLine(drawing, s.x1, s.y1, s.x2, s.y2, float(thickness), beamColour);
     }
-}
-
-bool meetsAStep(const beamMemo& steps, const readyBox& box)
-{
-    for (const readySegment& s : steps.tried)
-        if (meets(box, s))
-            return true;
-    return false;
 }
 
 void remember(const level& scene, beamMemo& memo)
@@ -174,33 +185,31 @@ bool sameWallsAndMirrors(const level& scene, const beamMemo& memo)
 }
 
 // Whether a fresh trace would take the very steps the memo holds. Each step
-// asks whether its segment meets any box, wall or mirror: walls and mirrors
-// are the same as then, and a body whose box changed met none of the
-// segments before and meets none now, so every answer is the same. The boxes
-// of such bodies are brought up to date.
+// asks whether its segment meets any wall, mirror or body, and where it goes
+// depends only on what the steps before it met. Walls and mirrors are the
+// same as then; the bodies whose box changed are asked again (and kept so).
+// When every step meets something exactly where it did, every segment and
+// the end are the same.
 bool stillHolds(const level& scene, beamMemo& memo)
 {
     if (!sameWallsAndMirrors(scene, memo))
         return false;
     std::size_t i = 0;
-    bool holds = true;
+    bool sameCount = true;
+    beamMemo::stepSet metNow = memo.wallMet;
     eachBodyBox(scene, [&](const rectangle& now) {
-        if (!holds)
-            return;
         if (i == memo.bodies.size()) {
-            holds = false;
+            sameCount = false;
             return;
         }
-        beamMemo::body& then = memo.bodies[i++];
-        if (then.box.r == now)
-            return;
-        readyBox moved = readied(now);
-        if (then.met || meetsAStep(memo, moved))
-            holds = false;
-        else
-            then.box = moved;
+        beamMemo::body& b = memo.bodies[i++];
+        if (!(b.box.r == now)) {
+            b.box = readied(now);
+            b.meets = stepsMeeting(memo, b.box);
+        }
+        metNow |= b.meets;
     });
-    return holds && i == memo.bodies.size();
+    return sameCount && i == memo.bodies.size() && metNow == memo.met;
 }
 
 // The steps of the beam from (x, y) at that angle, from the latest frames'
