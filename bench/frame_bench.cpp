@@ -131,6 +131,7 @@ levelFigures playLevel(const std::string& path, const inputScript& script, bool 
     level current;
     current.loadFromFile(path);
     replay run(current, script);
+    run.timeFrames(true);
     while (run.frame() < script.frames() && !run.ended()) {
         run.runFrame();
         const replay::frameTiming& t = run.lastTiming();

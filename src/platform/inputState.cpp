@@ -16,6 +16,7 @@ void inputState::press(int input)
     if (!f.down) {
         f.down = true;
         f.latched = true;
+        m_anyLatched = true;
         f.held = false;
     }
     if (f.held)
@@ -152,6 +153,9 @@ void inputState::eventsComing()
     if (!m_read)
         return;
     m_read = false;
+    if (!m_anyLatched)
+        return;
+    m_anyLatched = false;
     for (flags& f : m_inputs)
         f.latched = false;
 }

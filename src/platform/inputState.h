@@ -74,6 +74,7 @@ private:
     std::array<flags, inputCount> m_inputs{};
     std::array<bool, sf::Joystick::Count> m_connected{};
     mutable bool m_read = false; // the state was read since the latches were last dropped
+    bool m_anyLatched = false;   // some input may be latched (most frames have none to drop)
     int m_pad = -1;
     unsigned m_pressed = 0;
     bool m_anyPress = false;

@@ -52,6 +52,11 @@ void drawBackground(level& scene)
 void drawDecors(std::vector<decor>& decors)
 {
     if (!screen.drawsPixels()) {
+        // Headless, no picture has a texture: all of them are one run.
+        if (screen.headless()) {
+            screen.countOnly(nullptr, sf::BlendAlpha, true, decors.size());
+            return;
+        }
         // Neighbours of one picture are counted together.
         const sf::Texture* picture = nullptr;
         std::size_t same = 0;
@@ -102,13 +107,15 @@ void drawButton(const bouton& button)
 // Hearts: one heart per life point along the bottom left of the view.
 void drawHearts(level& scene, const hero& controlled)
 {
-    sf::Sprite heart;
-    setImage(heart, img_coeur);
     if (!screen.drawsPixels()) {
+        // Headless, the heart has no texture.
         if (controlled.life > 0)
-            screen.countOnly(heart.getTexture(), sf::BlendAlpha, true, std::size_t(controlled.life));
+            screen.countOnly(screen.headless() ? nullptr : img_coeur.texture(), sf::BlendAlpha, true,
+                             std::size_t(controlled.life));
         return;
     }
+    sf::Sprite heart;
+    setImage(heart, img_coeur);
     for (int j = 1; j <= controlled.life; ++j) {
         heart.setPosition(float(double(scene.cameraX) - 320 + 16 * j), float(double(scene.cameraY) + 220));
         screen.draw(heart);

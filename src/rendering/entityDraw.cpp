@@ -62,6 +62,13 @@ void drawTileGrid(sf::Sprite& sprite, long long left, long long top, int tilesX,
     long long i0, i1, k0, k1;
     visibleRange(centre.x - size.x / 2, centre.x + size.x / 2, left, tilesX, extentX, i0, i1);
     visibleRange(centre.y - size.y / 2, centre.y + size.y / 2, top, tilesY, extentY, k0, k1);
+    // Headless, no picture has a texture: the tiles are one run, counted
+    // without being placed.
+    if (screen.headless()) {
+        if (i0 <= i1 && k0 <= k1)
+            screen.countOnly(nullptr, sf::BlendAlpha, true, std::size_t((i1 - i0 + 1) * (k1 - k0 + 1)));
+        return;
+    }
     for (long long i = i0; i <= i1; ++i)
         for (long long k = k0; k <= k1; ++k) {
             if (cycle)

@@ -23,7 +23,7 @@ replay::replay(level& l, const inputScript& script)
       // leaves Space up, and the next frame presses it again if held.
       m_pager(
           [this] {
-              if (m_inFrame && m_timing.panelDisplays++ == 0)
+              if (m_inFrame && m_timing.panelDisplays++ == 0 && m_timed)
                   m_timing.firstPanelShown = std::chrono::duration<double, std::milli>(
                                                  std::chrono::steady_clock::now() - m_frameStart)
                                                  .count();
@@ -70,18 +70,19 @@ void replay::runFrame(const std::function<void()>& beforeDisplay)
         return;
     }
     m_inFrame = true;
-    clock::time_point start = clock::now();
+    auto now = [this] { return m_timed ? clock::now() : clock::time_point(); };
+    clock::time_point start = now();
     m_frameStart = start;
     m_level.step();
-    clock::time_point stepped = clock::now();
+    clock::time_point stepped = now();
     m_level.draw();
-    clock::time_point drawn = clock::now();
+    clock::time_point drawn = now();
     m_inFrame = false;
     if (beforeDisplay)
         beforeDisplay();
-    clock::time_point shown = clock::now();
+    clock::time_point shown = now();
     screen.display();
-    clock::time_point end = clock::now();
+    clock::time_point end = now();
     m_timing.step = ms(stepped - start);
     m_timing.draw = ms(drawn - stepped);
     m_timing.display = ms(end - shown);

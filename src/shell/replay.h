@@ -44,6 +44,10 @@ public:
         double firstPanelShown = 0;
     };
     const frameTiming& lastTiming() const { return m_timing; }
+    // The times above are taken only when asked for: reading the clock four
+    // times is a good part of a headless frame. Panel displays are counted
+    // either way.
+    void timeFrames(bool on) { m_timed = on; }
 
 private:
     void deliverKeys(const std::vector<sf::Keyboard::Key>& held);
@@ -52,6 +56,7 @@ private:
     const inputScript& m_script;
     long m_frame = 0;
     bool m_inFrame = false;   // inside step or draw: a display there is a modal loop
+    bool m_timed = false;
     std::chrono::steady_clock::time_point m_frameStart;
     std::vector<sf::Keyboard::Key> m_down; // keys the window has been told are down
     frameTiming m_timing;

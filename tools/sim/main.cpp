@@ -310,6 +310,7 @@ int main(int argc, char** argv)
         level current;
         current.loadFromFile(o.levelPath);
         replay run(current, script);
+        run.timeFrames(timing.is_open());
         while (run.frame() < frames && !run.ended()) {
             auto shot = o.shots.find(run.frame() + 1);
             if (shot == o.shots.end()) {
