@@ -181,6 +181,56 @@ TEST(BlockGrid, FewWallsFarApartMakeASmallGridThatStillAnswersLikeAScan)
     }
 }
 
+TEST(BlockGrid, AFewWallsLookedThroughAnswerLikeTheScanToo)
+{
+    // Levels of a few dozen walls are looked through instead of their cells;
+    // walls given in reverse order, touching the query, equal to it, reaching
+    // to infinity, and a wall that is not a number among them.
+    useHeadlessScreen();
+    std::mt19937 random(7);
+    const float inf = INFINITY, nan = std::nanf("");
+    for (int walls : {1, 2, 12, 31, 32, 33}) {
+        for (int odd = 0; odd < 3; ++odd) {
+            level l;
+            for (int i = 0; i < walls; ++i) {
+                int w = random() % 3 == 0 ? -int(random() % 96) : int(random() % 96);
+                int h = random() % 3 == 0 ? -int(random() % 96) : int(random() % 96);
+                l.blocks.emplace_back(int(random() % 600), int(random() % 400), w, h);
+            }
+            if (odd == 1)
+                l.blocks[0].rect = rectangle(-inf, inf, 100.f, 90.f);
+            if (odd == 2)
+                l.blocks[0].rect = rectangle(nan, 50.f, 100.f, 140.f);
+            l.staticBlocks.update(l.blocks, l.invisibleBlocks);
+            for (int q = 0; q < 3000; ++q) {
+                rectangle r;
+                const rectangle& b = l.blocks[random() % l.blocks.size()].rect;
+                switch (q % 4) {
+                case 0:
+                    r = b;
+                    break;
+                case 1: {
+                    // Touching an edge, or just off it, from either side.
+                    float dx = float(int(random() % 3) - 1) * 0.5f;
+                    r = b.shift(b.x2 - b.x1 + dx, 0.f);
+                    break;
+                }
+                default: {
+                    float x = float(int(random() % 700) - 50) + float(random() % 4) / 4.f;
+                    float y = float(int(random() % 500) - 50) + float(random() % 4) / 4.f;
+                    r = rectangle(x, x + float(int(random() % 80) - 40), y, y + float(int(random() % 80) - 40));
+                    if (random() % 10 == 0)
+                        r.x1 = -0.f;
+                }
+                }
+                ASSERT_EQ(l.staticBlocks.anyHits(r, nullptr), scanHits(l, r, nullptr)) << walls << " " << odd << " " << q;
+                ASSERT_EQ(l.staticBlocks.anyHits(r, &r), scanHits(l, r, &r)) << walls << " " << odd << " " << q;
+                ASSERT_EQ(l.staticBlocks.anyHits(r, &b), scanHits(l, r, &b)) << walls << " " << odd << " " << q;
+            }
+        }
+    }
+}
+
 TEST(BlockGrid, QueriesThatAreNotPlainBoxesAndChangedWalls)
 {
     useHeadlessScreen();

@@ -15,6 +15,7 @@ const int maxCellsPerAxis = 1024;
 const double minCellBudget = 16384.;
 const double cellsPerBox = 16.;
 const int maxCellsPerBox = 64;  // larger boxes are scanned on every query
+const std::size_t fewBoxes = 32; // up to this many, box queries look through every box
 
 // Segment queries through the grid: within this range of coordinates, for
 // boxes at least a pixel wide and high and for segments that are either flat
@@ -63,6 +64,16 @@ void blockGrid::rebuild()
     m_cellStart.clear();
     m_entries.clear();
     m_cols = m_rows = 0;
+
+    m_ordered.clear();
+    m_few = m_boxes.size() <= fewBoxes;
+    for (std::size_t i = 0; m_few && i < m_boxes.size(); ++i) {
+        const rectangle& r = m_boxes[i];
+        m_few = !std::isnan(r.x1) && !std::isnan(r.x2) && !std::isnan(r.y1) && !std::isnan(r.y2);
+        m_ordered.push_back({std::min(r.x1, r.x2), std::max(r.x1, r.x2), std::min(r.y1, r.y2), std::max(r.y1, r.y2)});
+    }
+    if (!m_few)
+        m_ordered.clear();
 
     // The grid spans every finite box.
     bool any = false;
@@ -183,6 +194,18 @@ bool blockGrid::anyHits(const rectangle& r, const rectangle* self) const
     // its other bounds: leave it to the plain scan.
     if (!finite(r))
         return scanHits(r, self);
+    if (m_few) {
+        // Two closed intervals given in either order share a value exactly
+        // when each one's low end is at most the other's high end.
+        const float x1 = std::min(r.x1, r.x2), x2 = std::max(r.x1, r.x2);
+        const float y1 = std::min(r.y1, r.y2), y2 = std::max(r.y1, r.y2);
+        for (std::size_t i = 0; i < m_ordered.size(); ++i) {
+            const ordered& b = m_ordered[i];
+            if (b.x1 <= x2 && x1 <= b.x2 && b.y1 <= y2 && y1 <= b.y2 && (!self || !(m_boxes[i] == *self)))
+                return true;
+        }
+        return false;
+    }
     return anyNear(r.x1, r.y1, r.x2, r.y2,
                    [&](const rectangle& box) { return (!self || !(box == *self)) && isCollision(box, r); });
 }

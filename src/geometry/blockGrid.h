@@ -76,6 +76,16 @@ private:
     template <class Test>
     bool anyNear(float x1, float y1, float x2, float y2, Test test) const;
 
+    // With few boxes (every shipped level has a dozen walls) looking through
+    // them all is quicker than finding the cells of a query: their bounds are
+    // kept in order, which answers a finite box query as the collision test
+    // does as long as no bound is not a number.
+    struct ordered {
+        float x1, x2, y1, y2;
+    };
+    std::vector<ordered> m_ordered; // empty unless the boxes are few and all numbers
+    bool m_few = false;
+
     bool m_built = false;
     std::size_t m_builds = 0;
     std::vector<rectangle> m_boxes;   // every box, blocks first, as built

@@ -59,31 +59,6 @@ bool clearlyApart(const rectangle& r, const line& l)
 
 } // namespace
 
-bool isBetween(float v, float a, float b)
-{
-    return a <= b ? (a <= v && v <= b) : (b <= v && v <= a);
-}
-
-bool isCrossing(float a, float b, float c, float d)
-{
-    return isBetween(a, c, d) || isBetween(b, c, d) || isBetween(c, a, b);
-}
-
-bool isCollision(const rectangle& a, const rectangle& b)
-{
-    return isCrossing(a.x1, a.x2, b.x1, b.x2) && isCrossing(a.y1, a.y2, b.y1, b.y2);
-}
-
-bool isCollision(const rectangle& r, const point& p)
-{
-    return isBetween(p.x, r.x1, r.x2) && isBetween(p.y, r.y1, r.y2);
-}
-
-bool isCollision(const point& p, const rectangle& r)
-{
-    return isCollision(r, p);
-}
-
 bool isCollision(const line& l, const line& m)
 {
     point p1(l.x1, l.y1), p2(l.x2, l.y2), q1(m.x1, m.y1), q2(m.x2, m.y2);
