@@ -2,6 +2,8 @@
 
 #include "support_simulation.h"
 
+#include "platform/ressource.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -92,6 +94,39 @@ TEST_F(Devices, SpikeKillsEvenFullyRetracted)
     EXPECT_EQ(l->pics[0].extension, 0);
     EXPECT_EQ(l->heroes[0].life, 0);
     EXPECT_EQ(l->heroes[1].life, 7);
+}
+
+TEST_F(Devices, SpikesKillEveryHeroTheyTouchAndTheHurtIsHeardOnce)
+{
+    // Spikes pointing up from the floor, kept in: hero 0 stands on two, hero 2
+    // on one, hero 1 on none. Hero 3 stands beyond the tip of a spike
+    // pointing right that slides out 2 pixels a frame and reaches it in the
+    // fifth frame.
+    auto l = levelFromText(floorLine + "h 190 170\nh 400 170\nh 600 170\nh 851 170\n"
+                                       "pic 200 199 90 0 2\npic 212 199 90 0 2\npic 610 199 90 0 2\n"
+                                       "pic 810 185 0 1 0\n");
+    l->step();
+    EXPECT_EQ(l->heroes[0].life, 0);
+    EXPECT_EQ(l->heroes[1].life, 7);
+    EXPECT_EQ(l->heroes[2].life, 0);
+    EXPECT_EQ(l->heroes[3].life, 7);
+    int hurts = 0;
+    for (const soundEffect* effect : l->soundsStarted)
+        hurts += effect == &SB_hurt;
+    EXPECT_EQ(hurts, 1);
+    for (int frame = 2; frame <= 4; ++frame) {
+        // Nobody dies, so nobody leaves the list.
+        l->heroes[0].life = l->heroes[2].life = 7;
+        l->heroes[0].x = 1200.f;
+        l->heroes[2].x = 1400.f;
+        l->heroes[0].updateGeometry();
+        l->heroes[2].updateGeometry();
+        l->step();
+        EXPECT_EQ(l->heroes[3].life, 7) << "frame " << frame;
+    }
+    l->step();
+    EXPECT_EQ(l->pics[3].extension, 10);
+    EXPECT_EQ(l->heroes[3].life, 0);
 }
 
 TEST_F(Devices, AcceleratorAddsThenMultiplies)

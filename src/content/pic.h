@@ -1,4 +1,6 @@
 #pragma once
+#include "geometry/readySegment.h"
+
 #include <SFML/Graphics.hpp>
 
 #include <vector>
@@ -24,10 +26,11 @@ public:
     std::vector<int> detectorIds; // indices into the level's detectors
     bool slidingOut = false;      // it moved out in the last frame
     // The lethal flanks worked out for this base, angle and extension (they
-    // cost a sine and a cosine in two precisions); set by the spikes' step.
+    // cost a sine and a cosine in two precisions), ready to be tested against
+    // every hero; set by the spikes' step.
     struct flanksFor {
         int x, y, angle, extension;
-        float first[4], second[4];
+        readySegment first, second;
     };
     bool flanksKnown = false;
     flanksFor flanks{};

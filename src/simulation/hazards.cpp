@@ -6,6 +6,7 @@
 #include "geometry/angles.h"
 #include "geometry/collision.h"
 #include "geometry/numeric.h"
+#include "geometry/readySegment.h"
 #include "platform/ressource.h"
 #include "simulation/particules.h"
 
@@ -63,19 +64,16 @@ void workOutFlanks(const pic& p, line& first, line& second)
 }
 
 // The same, kept with the spike until its base, angle or extension changes.
-void spikeFlanks(pic& p, line& first, line& second)
+void keepFlanks(pic& p)
 {
     pic::flanksFor& known = p.flanks;
     if (!p.flanksKnown || known.x != p.x || known.y != p.y || known.angle != p.angle ||
         known.extension != p.extension) {
+        line first, second;
         workOutFlanks(p, first, second);
-        known = {p.x, p.y, p.angle, p.extension, {first.x1, first.y1, first.x2, first.y2},
-                 {second.x1, second.y1, second.x2, second.y2}};
+        known = {p.x, p.y, p.angle, p.extension, readied(first), readied(second)};
         p.flanksKnown = true;
-        return;
     }
-    first.set(known.first[0], known.first[1], known.first[2], known.first[3]);
-    second.set(known.second[0], known.second[1], known.second[2], known.second[3]);
 }
 
 void explode(level& l, creeper& c)
@@ -159,13 +157,19 @@ void stepSpikes(level& l)
             p.extension += 2;
         else if (!holds && p.extension > 0)
             p.extension -= 1;
-        line first, second;
-        spikeFlanks(p, first, second);
-        for (hero& h : l.heroes)
-            if (isCollision(h.rect, first) || isCollision(h.rect, second)) {
+        keepFlanks(p);
+    }
+    // One touch kills, and the hurt is heard once a frame at most, so each
+    // hero is tested against every spike in turn: most spikes are far from
+    // it and refused in a few comparisons.
+    for (hero& h : l.heroes) {
+        readyBox box = readied(h.rect);
+        for (const pic& p : l.pics)
+            if (meets(box, p.flanks.first) || meets(box, p.flanks.second)) {
                 if (h.life > 0)
                     l.heroHurt();
                 h.life = 0;
+                break;
             }
     }
 }
