@@ -107,3 +107,70 @@ TEST(DisplayFrozenFrame, HoldsTheWindowsExactPixelsAndDrawsBackUpright)
         screen.display();
     }
 }
+
+// Right after the capture the window still holds the frame, and drawing it
+// back would paint every pixel with itself: it is left out. Whatever reached
+// the window since, or a view that does not show it one to one, has it drawn,
+// with the very pixels the plain drawing (which always draws it) gives.
+TEST(DisplayFrozenFrame, IsLeftOutOnlyWhereTheWindowStillHoldsItOneToOne)
+{
+    openGameWindow(sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close);
+    ASSERT_NE(screen.renderWindow(), nullptr);
+    ASSERT_TRUE(resizeWindow(sf::Vector2u(640, 480)));
+    sf::Image picture;
+    picture.create(640, 480);
+    for (unsigned y = 0; y < 480; ++y)
+        for (unsigned x = 0; x < 640; ++x)
+            picture.setPixel(x, y, sf::Color(sf::Uint8(3 * x), sf::Uint8(x + y), sf::Uint8(y), 255));
+    sf::Texture gradients;
+    ASSERT_TRUE(gradients.loadFromImage(picture));
+
+    enum class since { nothing, drawn, cleared, gathered, zoomed, scrolled };
+    struct scene {
+        const char* name;
+        since happened;
+        bool leftOut;
+    };
+    const scene scenes[] = {
+        {"untouched", since::nothing, true},
+        {"a shape drawn since", since::drawn, false},
+        {"cleared since", since::cleared, false},
+        {"a sprite gathered since", since::gathered, false},
+        {"a view twice as close", since::zoomed, false},
+        {"a view moved by whole pixels", since::scrolled, true},
+    };
+    for (const scene& s : scenes) {
+        SCOPED_TRACE(s.name);
+        sf::Image shown[2];
+        for (bool plain : {true, false}) {
+            screen.setPlainDrawing(plain);
+            drawBusyFrame(gradients);
+            frozenFrame frozen = screen.capture();
+            sf::RectangleShape band(sf::Vector2f(200.f, 50.f));
+            band.setPosition(30.f, 40.f);
+            band.setFillColor(sf::Color::Magenta);
+            sf::Sprite patch(gradients, sf::IntRect(0, 0, 64, 64));
+            patch.setPosition(300.f, 200.f);
+            sf::View view = screen.getDefaultView();
+            switch (s.happened) {
+            case since::nothing: break;
+            case since::drawn: screen.draw(band); break;
+            case since::cleared: screen.clear(sf::Color::Magenta); break;
+            case since::gathered: screen.draw(patch); break;
+            case since::zoomed: view.zoom(0.5f); break;
+            case since::scrolled: view.move(37.f, -12.f); break;
+            }
+            screen.setView(view);
+            std::size_t before = screen.drawCalls();
+            frozen.draw(screen);
+            if (!plain) {
+                EXPECT_EQ(screen.drawCalls() == before, s.leftOut);
+            }
+            shown[plain ? 0 : 1] = libraryCopy();
+            screen.display();
+            screen.setView(screen.getDefaultView());
+        }
+        screen.setPlainDrawing(false);
+        EXPECT_TRUE(samePixels(shown[0], shown[1]));
+    }
+}

@@ -100,12 +100,26 @@ void makeRendererBehind()
     }
 }
 
+const sf::Texture* frozenFrame::texture() const
+{
+    if (!m_rows.empty()) {
+        // The window's rows come bottom first.
+        const std::size_t row = std::size_t(m_size.x) * 4;
+        for (std::size_t top = 0, bottom = m_size.y - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(m_rows.begin() + std::ptrdiff_t(top * row), m_rows.begin() + std::ptrdiff_t((top + 1) * row),
+                             m_rows.begin() + std::ptrdiff_t(bottom * row));
+        m_texture->update(m_rows.data());
+        m_rows = std::vector<sf::Uint8>();
+    }
+    return m_texture.get();
+}
+
 void frozenFrame::draw(gameWindow& window) const
 {
-    if (!m_texture || m_area.width <= 0 || m_area.height <= 0)
+    if (!m_texture || m_area.width <= 0 || m_area.height <= 0 || window.stillShows(*this))
         return;
     const sf::View& view = window.getView();
-    sf::Sprite sprite(*m_texture, m_area);
+    sf::Sprite sprite(*texture(), m_area);
     sprite.setPosition(view.getCenter() - view.getSize() / 2.f);
     sprite.setScale(view.getSize().x / float(m_area.width), view.getSize().y / float(m_area.height));
     window.draw(sprite);
@@ -134,6 +148,7 @@ void gameWindow::openReal()
 {
     if (m_headless)
         return;
+    ++m_paints;
     if (!m_window)
         m_window = std::make_unique<sf::RenderWindow>();
     if (m_fullscreen)
@@ -218,6 +233,7 @@ void gameWindow::track(sf::Event& event)
         break;
     case sf::Event::Resized:
         flush();
+        ++m_paints;
         m_size = sf::Vector2u(event.size.width, event.size.height);
         applyView();
         m_gathered.setView(m_view, pixelExact());
@@ -330,6 +346,7 @@ void gameWindow::clear(const sf::Color& color)
     if (!m_window)
         return;
     flush();
+    ++m_paints;
     m_window->clear(color);
 }
 
@@ -338,6 +355,7 @@ void gameWindow::draw(const sf::Drawable& drawable, const sf::RenderStates& stat
     count(states.texture, states.blendMode, false);
     if (m_window && !m_skip) {
         flush();
+        ++m_paints;
         ++m_frame.calls;
         m_window->draw(drawable, states);
     }
@@ -348,6 +366,7 @@ void gameWindow::draw(const sf::Sprite& sprite, const sf::RenderStates& states)
     count(sprite.getTexture(), states.blendMode, true);
     if (!m_window || m_skip)
         return;
+    ++m_paints;
     if (!m_plain && states.transform == sf::Transform::Identity && !states.shader) {
         if (!drawLitParts(sprite, states.blendMode))
             m_gathered.add(sprite, states.blendMode);
@@ -388,6 +407,7 @@ void gameWindow::draw(const sf::Vertex* vertices, std::size_t count, sf::Primiti
     this->count(states.texture, states.blendMode, true);
     if (!m_window || m_skip)
         return;
+    ++m_paints;
     if (!m_plain && type == sf::Triangles && states.transform == sf::Transform::Identity && !states.shader) {
         m_gathered.add(vertices, count, states.texture, states.blendMode);
         return;
@@ -401,9 +421,19 @@ bool gameWindow::drawTiled(const sf::Sprite& tile, int columns, int rows)
 {
     if (!m_window || m_skip || m_plain || !m_gathered.addTiled(tile, columns, rows, sf::BlendAlpha))
         return false;
+    ++m_paints;
     // Counted as the one gathered draw the tiles would have made.
     count(tile.getTexture(), sf::BlendAlpha, true);
     return true;
+}
+
+bool gameWindow::stillShows(const frozenFrame& frame) const
+{
+    // The plain drawing draws it anyway: the pixel tests hold this to it.
+    // The picture fills the whole window (no bars), and the view shows it
+    // one to one from a whole pixel.
+    return m_window && !m_plain && frame.m_opaque && frame.m_paints == m_paints && m_window->getSize() == frame.m_size &&
+           frame.m_area == sf::IntRect(0, 0, int(frame.m_size.x), int(frame.m_size.y)) && pixelExact();
 }
 
 void gameWindow::flush()
@@ -415,12 +445,15 @@ void gameWindow::flush()
 sf::RenderWindow* gameWindow::renderWindow()
 {
     flush();
+    // Whoever takes the real window may draw on it.
+    ++m_paints;
     return m_window.get();
 }
 
 void gameWindow::display()
 {
     flush();
+    ++m_paints;
     m_lastFrame = m_frame;
     m_frame = frameCounts();
     m_runOpen = false;
@@ -495,17 +528,18 @@ frozenFrame gameWindow::capture()
         // code the first time in every window (some 50 ms, at the first text
         // panel or pause), while the read costs a few milliseconds and gives
         // the same texels.
+        // Only the read is done now; turning the rows and uploading them wait
+        // until the picture is first drawn (see texture()).
         std::vector<sf::Uint8> pixels(std::size_t(size.x) * size.y * 4);
         if (!pixels.empty() && frame.m_texture->create(size.x, size.y) && m_window->setActive(true)) {
             glReadPixels(0, 0, GLsizei(size.x), GLsizei(size.y), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-            // The window's rows come bottom first.
-            const std::size_t row = std::size_t(size.x) * 4;
-            for (std::size_t top = 0, bottom = size.y - 1; top < bottom; ++top, --bottom)
-                std::swap_ranges(pixels.begin() + std::ptrdiff_t(top * row),
-                                 pixels.begin() + std::ptrdiff_t((top + 1) * row),
-                                 pixels.begin() + std::ptrdiff_t(bottom * row));
-            frame.m_texture->update(pixels.data());
+            frame.m_opaque = true;
+            for (std::size_t alpha = 3; alpha < pixels.size() && frame.m_opaque; alpha += 4)
+                frame.m_opaque = pixels[alpha] == 255;
+            frame.m_rows = std::move(pixels);
+            frame.m_size = size;
             frame.m_area = letterbox(size, sf::Vector2u(m_mode.width, m_mode.height));
+            frame.m_paints = m_paints;
         }
     }
     return frame;

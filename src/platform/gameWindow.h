@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A frozen copy of what has been drawn so far (the backdrop of dialogs, text
 // panels and the pause). Under the headless backend it holds nothing and
@@ -23,16 +24,26 @@
 class frozenFrame {
 public:
     // Draws the picture over the whole of the window's current view, scaled
-    // from the size it was captured at, so it fits after a resize too.
+    // from the size it was captured at, so it fits after a resize too. Right
+    // after the capture, while the window still holds these very pixels, one
+    // to one and all opaque, nothing is drawn: every pixel would be painted
+    // with itself. The first frame of a panel or of the pause is then shown
+    // without a window's worth of drawing.
     void draw(class gameWindow& window) const;
-    const sf::Texture* texture() const { return m_texture.get(); }
+    // The picture, turned and uploaded the first time it is asked for, which
+    // for a panel is after its first frame has been shown.
+    const sf::Texture* texture() const;
     // The part of the texture that holds the picture (the window without its bars).
     sf::IntRect area() const { return m_area; }
 
 private:
     friend class gameWindow;
-    std::unique_ptr<sf::Texture> m_texture;
+    mutable std::unique_ptr<sf::Texture> m_texture;
+    mutable std::vector<sf::Uint8> m_rows; // the window's pixels as read, bottom row first, until uploaded
+    sf::Vector2u m_size;                   // the window's size when captured
     sf::IntRect m_area;
+    bool m_opaque = false;        // every pixel read was fully opaque
+    unsigned long m_paints = 0;   // the window's paint count when captured
 };
 
 class gameWindow {
@@ -175,6 +186,11 @@ public:
     void flush();
 
 private:
+    friend class frozenFrame;
+    // Nothing has reached the window since the frame was captured (no draw,
+    // clear, display, resize or use of the real window), and a picture of the
+    // window's size drawn at the view's corner would land on its own pixels.
+    bool stillShows(const frozenFrame& frame) const;
     // Updates what the window itself keeps from an event (focus, close,
     // size) and turns its mouse position into picture pixels.
     void track(sf::Event& event);
@@ -227,6 +243,9 @@ private:
     sf::Vector2u m_size{640, 480}; // the window's, headless
     frameCounts m_frame;
     frameCounts m_lastFrame;
+    // Counts whatever may change the window's pixels, so that a frozen frame
+    // knows whether the window still holds it.
+    unsigned long m_paints = 0;
     // The state of the run the last draw belongs to.
     bool m_runOpen = false;
     const sf::Texture* m_runTexture = nullptr;
