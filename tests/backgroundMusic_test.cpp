@@ -76,6 +76,23 @@ TEST(BackgroundMusic, FadeVolumesAreTruncatedIntegerPercentages)
     }
 }
 
+TEST(BackgroundMusic, ANewPieceIsSilentUntilItsFadeBegins)
+{
+    // Whatever the player's music volume, and also on a player that has
+    // never faded out (the first change of a game or of a level played alone).
+    // The first step of a 50-frame fade gives 2 % of it (0.6 at 30, rounded here).
+    const std::pair<int, int> rows[] = {{100, 2}, {30, 1}, {0, 0}};
+    for (const auto& [volume, afterOneStep] : rows) {
+        backgroundMusic music;
+        music.volume = volume;
+        music.changeMusic(silentPiece(), 50);
+        EXPECT_EQ(music.players[music.current].getStatus(), sf::Music::Playing) << volume;
+        EXPECT_EQ(volumeOf(music.players[music.current]), 0) << volume;
+        music.step();
+        EXPECT_EQ(volumeOf(music.players[music.current]), afterOneStep) << volume;
+    }
+}
+
 TEST(BackgroundMusic, TheOldPlayerStopsWhenTheFadeEnds)
 {
     backgroundMusic music;

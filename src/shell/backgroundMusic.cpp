@@ -75,6 +75,12 @@ void backgroundMusic::changeMusic(const std::string& path, int fadeFrames)
 {
     sf::Music& idle = players[previous];
     idle.setLoop(true);
+    // A fade brings the new piece in from silence. A player that has never
+    // faded out would otherwise sound at full volume, whatever the player's
+    // music volume, until the fade's first frame (the whole start of a level
+    // played alone).
+    if (fadeFrames > 0)
+        idle.setVolume(0.f);
     if (openMusic(idle, path))
         idle.play();
     fadeLength = fadeFrames;

@@ -24,8 +24,9 @@ public:
     void start();
     // Advances a running cross-fade by one frame; called once per game frame.
     void step() override;
-    // Starts the music in the file on the idle player (keeping that player's
-    // volume) and cross-fades to it over fadeFrames frames.
+    // Starts the music in the file on the idle player, silent, and
+    // cross-fades to it over fadeFrames frames; with no frames the new piece
+    // keeps that player's volume.
     void changeMusic(const std::string& path, int fadeFrames);
     // A paused level pauses the music; resume goes on where it stopped.
     void pause() override;
