@@ -128,6 +128,36 @@ TEST_F(ArcTest, BoltWalkEndsEvenForPostsFarApart)
     EXPECT_LT(calls, 200u);
 }
 
+TEST_F(ArcTest, BoltWalksFollowTheFullArithmeticStepByStep)
+{
+    // Whole walks between posts near each other, far apart (out of the
+    // estimate's reach at first) and far from the origin, up to the end of
+    // the int range, against the same walk worked out in full from the same
+    // random numbers.
+    std::mt19937 random(17);
+    auto any = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int n = 0; n < 3000; ++n) {
+        int spread = n % 3 == 0 ? 3000 : 300, origin = n % 5 == 0 ? (1 << 23) - 200 : 0;
+        if (n % 35 == 0)
+            origin = std::numeric_limits<int>::max() - 3000; // ends beyond the int range, clamped
+        int x1 = origin + any(-spread, spread), y1 = origin + any(-spread, spread);
+        int x2 = origin + any(-spread, spread), y2 = origin + any(-spread, spread);
+        std::vector<boltPoint> walked;
+        gameSeed(unsigned(n));
+        walkBolt(x1, y1, x2, y2, [&](boltPoint, boltPoint to) { walked.push_back(to); });
+        gameSeed(unsigned(n));
+        boltPoint at{x1, y1};
+        std::size_t i = 0;
+        for (; i < boltMostSteps && std::llabs((long long)at.x - x2) + std::llabs((long long)at.y - y2) > 5; ++i) {
+            at = boltStepWorkedOut(at.x, at.y, x2, y2, gameRandom() % 10);
+            ASSERT_LT(i, walked.size()) << "from " << x1 << ", " << y1 << " to " << x2 << ", " << y2;
+            ASSERT_TRUE(walked[i].x == at.x && walked[i].y == at.y)
+                << "step " << i << " from " << x1 << ", " << y1 << " to " << x2 << ", " << y2;
+        }
+        ASSERT_EQ(walked.size(), i) << "from " << x1 << ", " << y1 << " to " << x2 << ", " << y2;
+    }
+}
+
 TEST_F(ArcTest, HeadlessBoltsCountTheDrawsTheirDrawingMakes)
 {
     // One bolt well inside the view, walked twice from the same random

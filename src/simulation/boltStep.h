@@ -53,28 +53,39 @@ inline boltTurnEstimate boltTurnEstimated(int dy, int dx, int k)
 // The same, always worked out in full: arc tangent, turn, cosine and sine.
 boltPoint boltStepWorkedOut(int px, int py, int tx, int ty, int k);
 
+// The end of the step from (px, py) by the estimate, for differences (dx,
+// dy) to the target within the reach and not both 0, k 0..9 and a point
+// within 2^24 pixels of the origin; false when the estimate leaves it open.
+inline bool boltStepEstimated(int px, int py, int dx, int dy, int k, boltPoint& end)
+{
+    // The float cosine lies within the slack of the estimate, and the step's
+    // end only falls (or stays) as the cosine grows: ends that agree at both
+    // edges are the end for the true cosine too. Rounding the edges to float
+    // moves them by far less than the slack. Likewise for the sine. Within
+    // 2^24 pixels the float end is far inside the int range, where the plain
+    // conversion truncates as truncToInt does.
+    boltTurnEstimate near = boltTurnEstimated(dy, dx, k);
+    float fx = float(px), fy = float(py);
+    end.x = int(fx - 9.f * float(near.cosine - boltTurnSlack));
+    end.y = int(fy - 9.f * float(near.sine - boltTurnSlack));
+    return end.x == int(fx - 9.f * float(near.cosine + boltTurnSlack)) &&
+           end.y == int(fy - 9.f * float(near.sine + boltTurnSlack));
+}
+
+inline bool boltWithinReach(long long d)
+{
+    return d >= -boltEstimateReach && d <= boltEstimateReach;
+}
+
 // The end of the step from (px, py) towards (tx, ty) for random number k.
-// Inline: every step of every bolt comes through here.
 inline boltPoint boltStep(int px, int py, int tx, int ty, int k)
 {
     long long dx = (long long)tx - px, dy = (long long)ty - py;
-    if (dx >= -boltEstimateReach && dx <= boltEstimateReach && dy >= -boltEstimateReach && dy <= boltEstimateReach &&
-        (dx != 0 || dy != 0) && k >= 0 && k < 10 && px >= -boltEstimateFarthest && px <= boltEstimateFarthest &&
-        py >= -boltEstimateFarthest && py <= boltEstimateFarthest) {
-        // The float cosine lies within the slack of the estimate, and the
-        // step's end only falls (or stays) as the cosine grows: ends that
-        // agree at both edges are the end for the true cosine too. Rounding
-        // the edges to float moves them by far less than the slack. Likewise
-        // for the sine. Within 2^24 pixels the float end is far inside the
-        // int range, where the plain conversion truncates as truncToInt does.
-        boltTurnEstimate near = boltTurnEstimated(int(dy), int(dx), k);
-        float fx = float(px), fy = float(py);
-        int x = int(fx - 9.f * float(near.cosine - boltTurnSlack));
-        int y = int(fy - 9.f * float(near.sine - boltTurnSlack));
-        if (x == int(fx - 9.f * float(near.cosine + boltTurnSlack)) &&
-            y == int(fy - 9.f * float(near.sine + boltTurnSlack)))
-            return {x, y};
-    }
+    boltPoint end;
+    if (boltWithinReach(dx) && boltWithinReach(dy) && (dx != 0 || dy != 0) && k >= 0 && k < 10 &&
+        px >= -boltEstimateFarthest && px <= boltEstimateFarthest && py >= -boltEstimateFarthest &&
+        py <= boltEstimateFarthest && boltStepEstimated(px, py, int(dx), int(dy), k, end))
+        return end;
     return boltStepWorkedOut(px, py, tx, ty, k);
 }
 
@@ -85,15 +96,27 @@ const int boltMostSteps = 10000;
 // One bolt's walk from (x1, y1) towards (x2, y2), a random number drawn for
 // each step, until it ends within 5 pixels (x plus y) of the target or after
 // boltMostSteps steps: `step(from, to)` is called for every step in turn.
-// Inline, so that what is done with each step is worked in with the walk.
+// Inline, so that what is done with each step is worked in with the walk:
+// boltStep's tests are made once where they can be.
 template <class Step>
 void walkBolt(int x1, int y1, int x2, int y2, Step&& step)
 {
+    // Every point within the reach of a target within 2^23 pixels of the
+    // origin is within 2^24 pixels of it.
+    const int half = boltEstimateFarthest / 2;
+    bool targetNear = x2 >= -half && x2 <= half && y2 >= -half && y2 <= half;
     boltPoint at{x1, y1};
-    // Whole numbers: the distance is exact, as it was in doubles.
-    for (int n = 0; std::llabs((long long)at.x - x2) + std::llabs((long long)at.y - y2) > 5 && n < boltMostSteps;
-         ++n) {
-        boltPoint next = boltStep(at.x, at.y, x2, y2, gameRandom() % 10);
+    for (int n = 0; n < boltMostSteps; ++n) {
+        // Whole numbers: the distance is exact, as it was in doubles; beyond
+        // 5 the differences are not both 0.
+        long long dx = (long long)x2 - at.x, dy = (long long)y2 - at.y;
+        if (std::llabs(dx) + std::llabs(dy) <= 5)
+            break;
+        int k = gameRandom() % 10;
+        boltPoint next;
+        if (!(targetNear && boltWithinReach(dx) && boltWithinReach(dy) &&
+              boltStepEstimated(at.x, at.y, int(dx), int(dy), k, next)))
+            next = boltStepWorkedOut(at.x, at.y, x2, y2, k);
         step(at, next);
         at = next;
     }
