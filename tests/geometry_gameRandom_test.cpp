@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -54,3 +55,31 @@ TEST(GameRandom, ACopyDrawsOnAsTheOriginal)
 }
 
 } // namespace
+
+// Going past numbers without taking them (the particles no window shows)
+// leaves the generator where as many draws would, across its batches.
+TEST(GameRandom, SkippingGoesPastAsManyDraws)
+{
+    std::srand(5);
+    std::vector<int> expected(4000);
+    for (int& r : expected)
+        r = std::rand();
+    for (int taken : {0, 1, 2, 3, 200}) {
+        for (int count = 0; count <= 1200; ++count) {
+            SCOPED_TRACE(testing::Message() << taken << " taken, " << count << " skipped");
+            gameRandomState skipping, after;
+            skipping.seed(5);
+            after.seed(5);
+            for (int i = 0; i < taken; ++i) {
+                skipping.next();
+                after.next();
+            }
+            skipping.skip(count);
+            ASSERT_EQ(after.nextAfter(count), expected[std::size_t(taken + count)]);
+            for (int i = 0; i < 40; ++i) {
+                ASSERT_EQ(skipping.next(), expected[std::size_t(taken + count + i)]) << "draw " << i;
+                ASSERT_EQ(after.next(), expected[std::size_t(taken + count + 1 + i)]) << "draw " << i;
+            }
+        }
+    }
+}

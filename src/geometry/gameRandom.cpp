@@ -1,5 +1,7 @@
 #include "geometry/gameRandom.h"
 
+#include <cstring>
+
 gameRandomState gameRandomNumbers;
 
 void gameRandomState::seed(unsigned int value)
@@ -36,16 +38,17 @@ void gameRandomState::refill()
 {
     for (int i = 0; i < lag; ++i)
         m_words[i] = m_words[batch + i];
-    // The three last words ride along in registers: read back from memory
-    // just after being written, they made every word wait for its store.
-    std::uint32_t a = std::uint32_t(m_words[lag - 3]), b = std::uint32_t(m_words[lag - 2]),
-                  c = std::uint32_t(m_words[lag - 1]);
-    for (int i = lag; i < size; ++i) {
-        std::uint32_t made = std::uint32_t(m_words[i - lag]) + a;
-        m_words[i] = std::int32_t(made);
-        a = b;
-        b = c;
-        c = made;
+    // The three words a group of three adds to are the three made just
+    // before: they stay in a register, four words wide, whose fourth holds
+    // nothing of use and is written over by the next group.
+    using fourWords = std::uint32_t __attribute__((vector_size(16)));
+    fourWords last;
+    std::memcpy(&last, m_words + lag - 3, sizeof last);
+    for (int i = lag; i < size; i += 3) {
+        fourWords older;
+        std::memcpy(&older, m_words + i - lag, sizeof older);
+        last += older;
+        std::memcpy(m_words + i, &last, sizeof last);
     }
     m_next = lag;
 }

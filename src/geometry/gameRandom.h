@@ -21,6 +21,16 @@ public:
             refill();
         return int(std::uint32_t(m_words[m_next++]) >> 1);
     }
+    // The number after that many: what next() gives after that many next().
+    int nextAfter(int count)
+    {
+        if (size - m_next > count) {
+            m_next += count + 1;
+            return int(std::uint32_t(m_words[m_next - 1]) >> 1);
+        }
+        skip(count);
+        return next();
+    }
     // Goes past that many numbers, as that many next() would.
     void skip(int count)
     {
@@ -33,13 +43,15 @@ public:
 
 private:
     // Each word is the sum of the words 31 and 3 places before it; they are
-    // made a batch at a time, in a row, and handed out one by one.
+    // made a batch at a time, three at a time, and handed out one by one.
     static constexpr int lag = 31;
-    static constexpr int batch = 128;
+    static constexpr int batch = 3 * 170;
     static constexpr int size = lag + batch;
     void refill();
 
-    std::int32_t m_words[size]; // the words made, oldest first
+    // The words made, oldest first, and room for the fourth word each group
+    // of three is written with (see refill).
+    std::int32_t m_words[size + 1] = {};
     int m_next = size;          // the next one to hand out
 };
 
