@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -123,6 +124,38 @@ TEST_F(SceneDrawTest, OneHeartPerLifePoint)
         std::size_t before = screen.drawCalls();
         scene->draw();
         EXPECT_EQ(screen.drawCalls() - before, std::size_t(1 + (life > 0 ? life : 0))) << "life " << life;
+    }
+}
+
+TEST_F(SceneDrawTest, TheBossSceneIsCountedAsDrawn)
+{
+    // Headless these are only counted: an arrow is drawn twice, a launcher
+    // and a button once, the fir three times (trunk and the arm's two
+    // segments).
+    for (int arrows : {0, 1, 5}) {
+        for (int launchers : {0, 1, 3}) {
+            for (int buttons : {0, 2}) {
+                for (bool fir : {false, true}) {
+                    std::string text = "v 0 0 640 480\nh 100 100\n";
+                    for (int i = 0; i < buttons; ++i)
+                        text += "bouton " + std::to_string(200 + 20 * i) + " 400 " + std::to_string(i + 1) + "\n";
+                    if (fir)
+                        text += "special 2\n";
+                    auto scene = load(text);
+                    for (int i = 0; i < launchers; ++i)
+                        scene->arrowLaunchers.emplace_back(float(50 * i), 300.f, 0.f);
+                    for (int i = 0; i < arrows; ++i)
+                        scene->arrows.emplace_back(float(40 * i), 200.f, 3.f, 0.f);
+                    std::size_t before = screen.drawCalls();
+                    scene->draw();
+                    // The hero and its seven hearts, and the rest.
+                    EXPECT_EQ(screen.drawCalls() - before,
+                              std::size_t(1 + 7 + 2 * arrows + launchers + buttons + (fir ? 3 : 0)))
+                        << arrows << " arrows, " << launchers << " launchers, " << buttons << " buttons, fir "
+                        << fir;
+                }
+            }
+        }
     }
 }
 

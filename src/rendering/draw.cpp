@@ -47,29 +47,36 @@ void drawBackground(level& scene)
         tileBackground(scene.background, 24, scene.cameraX, scene.cameraY, batch);
 }
 
-// Sceneries, in order. Without pixels they are only counted, as the window
-// counts a sprite drawn with the default states.
+// Without pixels, the sprites of things each drawn `times` times with the
+// default states are only counted as the window counts them: neighbours of
+// one picture together.
+template <class Things>
+void countSprites(const Things& things, std::size_t times)
+{
+    // Headless, no picture has a texture: all of them are one run.
+    if (screen.headless()) {
+        screen.countOnly(nullptr, sf::BlendAlpha, true, times * things.size());
+        return;
+    }
+    const sf::Texture* picture = nullptr;
+    std::size_t same = 0;
+    for (const auto& thing : things) {
+        const sf::Texture* texture = thing.sprite.getTexture();
+        if (same > 0 && texture != picture) {
+            screen.countOnly(picture, sf::BlendAlpha, true, same);
+            same = 0;
+        }
+        picture = texture;
+        same += times;
+    }
+    screen.countOnly(picture, sf::BlendAlpha, true, same);
+}
+
+// Sceneries, in order.
 void drawDecors(std::vector<decor>& decors)
 {
     if (!screen.drawsPixels()) {
-        // Headless, no picture has a texture: all of them are one run.
-        if (screen.headless()) {
-            screen.countOnly(nullptr, sf::BlendAlpha, true, decors.size());
-            return;
-        }
-        // Neighbours of one picture are counted together.
-        const sf::Texture* picture = nullptr;
-        std::size_t same = 0;
-        for (const decor& d : decors) {
-            const sf::Texture* texture = d.sprite.getTexture();
-            if (same > 0 && texture != picture) {
-                screen.countOnly(picture, sf::BlendAlpha, true, same);
-                same = 0;
-            }
-            picture = texture;
-            ++same;
-        }
-        screen.countOnly(picture, sf::BlendAlpha, true, same);
+        countSprites(decors, 1);
         return;
     }
     for (decor& d : decors)
@@ -97,6 +104,10 @@ void drawSpike(pic& spike)
 void drawButton(const bouton& button)
 {
     int value = button.value < 0 ? 0 : (button.value > 3 ? 3 : button.value);
+    if (!screen.drawsPixels()) {
+        screen.countOnly(img_button[value].texture(), sf::BlendAlpha, true);
+        return;
+    }
     sf::Sprite sprite;
     setImage(sprite, img_button[value]);
     sprite.setOrigin(8.f, 8.f);
@@ -229,10 +240,17 @@ void level::drawScene()
     }
     for (creeper& c : creepers)
         c.draw();
-    for (arrow& a : arrows)
-        a.draw();
-    for (arrowLauncher& launcher : arrowLaunchers)
-        launcher.draw();
+    if (screen.drawsPixels()) {
+        for (arrow& a : arrows)
+            a.draw();
+        for (arrowLauncher& launcher : arrowLaunchers)
+            launcher.draw();
+    } else {
+        // The boss's launchers and the arrows in its walls, some eighty a
+        // frame; an arrow is drawn twice (arrow::draw).
+        countSprites(arrows, 2);
+        countSprites(arrowLaunchers, 1);
+    }
     for (cloneur& c : cloneurs) {
         c.draw();
         if (c.active)

@@ -23,6 +23,12 @@ void drawChargeOverlay(const special& event)
 // two-segment arm swings up (t = 50) and hangs down while a volley runs (t = 0).
 void drawFir(const special& event)
 {
+    if (!screen.drawsPixels()) {
+        // Without pixels only counted: the trunk, then the arm's two segments.
+        screen.countOnly(img_sapin.texture(), sf::BlendAlpha, true);
+        screen.countOnly(img_sapin_bras.texture(), sf::BlendAlpha, true, 2);
+        return;
+    }
     int t = event.values[bossSlot::timer];
     double s = std::sin(t / 100.0 * roughPi);
 
