@@ -96,6 +96,12 @@ void level::loadFrom(std::istream& file)
         if (const levelKeyword* keyword = findKeyword(tokens[0]))
             keyword->build(*this, tokens);
 
+    // The boss tree bursts into its own pixels: they are read with the
+    // level, not in the frame of the burst.
+    for (const special& event : specials)
+        if (event.type == bossEvent)
+            img_sapin.pixels();
+
     setImage(background, img_background);
     finished = false;
     quit = false;
