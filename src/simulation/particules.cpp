@@ -414,8 +414,7 @@ bool stepUnseen(particule& p, std::size_t& along)
         return fireAged(p);
     case particleKind::treeBurst:
         // Four draws sway it, the fifth dims it.
-        gameRandomNumbers.skip(4);
-        p.intensity -= float(unsigned(gameRandom()) % 2u);
+        p.intensity -= float(unsigned(gameRandomNumbers.nextAfter(4)) % 2u);
         return p.intensity < 1;
     case particleKind::accelerator:
         return accAged(p);
