@@ -294,6 +294,10 @@ TEST_F(LaserTest, KeptBeamsEndWhereAFreshTraceEnds)
                     // Onto the line of the upright beam, far below or above it.
                     h.x = 400.f - 29.f * float(coin(2));
                     h.y = float(coin(2) ? 600 + coin(200) : -100 - coin(200));
+                } else if (move == 5 && coin(3) == 0) {
+                    // Onto the row of the flat beam, far before or after it.
+                    h.x = float(coin(2) ? 800 + coin(200) : -100 - coin(200));
+                    h.y = 100.f - 29.f * float(coin(2));
                 } else if (move == 2) {
                     h.x = float(50 + coin(550));
                     h.y = float(40 + coin(380));
@@ -335,6 +339,62 @@ TEST_F(LaserTest, KeptBeamsEndWhereAFreshTraceEnds)
     // Beams were found among the kept ones (most frames), not traced anew as
     // new memos.
     EXPECT_GT(kept, 40L * 59 * 5 / 2);
+}
+
+// A kept beam follows what happens on its path frame after frame: a hero
+// walking into it and along it, stepping off it and back, a crate pushed
+// against the hero, glass melting in front of a second beam until it goes.
+// Every frame, every kept beam ends where a fresh trace ends.
+TEST_F(LaserTest, AKeptBeamFollowsBodiesMovingOnItsPath)
+{
+    level scene;
+    scene.blocks.emplace_back(0, 0, 700, 16);
+    scene.blocks.emplace_back(0, 464, 700, 16);
+    scene.blocks.emplace_back(684, 0, 16, 480);
+    scene.heroes.emplace_back(40.f, 185.f);
+    scene.movableBlocks.emplace_back(450, 320);
+    scene.glasses.emplace_back(400, 100);
+    struct turret {
+        int x, y, angle;
+    };
+    const turret turrets[] = {{20, 200, 0}, {20, 330, 0}, {420, 20, 270}, {30, 110, 0}};
+    hero& h = scene.heroes[0];
+    std::size_t lengths = 0;
+    sf::Vector2i last[4];
+    for (int frame = 0; frame < 400; ++frame) {
+        ++scene.frameCount;
+        if (frame < 150)
+            h.x += 2.75f; // into the first beam, then along it
+        else if (frame < 170)
+            h.y -= 1.5f; // off it
+        else if (frame < 190)
+            h.y += 1.5f; // back
+        else if (frame < 260)
+            h.x -= 0.5f;
+        else
+            h.y = 300.f + float(frame % 7); // in the crate's beam, bobbing
+        h.updateGeometry();
+        if (frame > 200) {
+            scene.movableBlocks[0].x -= 1.f; // pushed towards the turret
+            scene.movableBlocks[0].updateGeometry();
+        }
+        scene.staticBlocks.update(scene.blocks, scene.invisibleBlocks);
+        scene.staticBlocks.active = true;
+        for (int t = 0; t < 4; ++t) {
+            SCOPED_TRACE(testing::Message() << "frame " << frame << " turret " << t);
+            sf::Vector2i expected = traceBeam(scene, turrets[t].x, turrets[t].y, turrets[t].angle, nullptr);
+            long long sparks = 64;
+            sf::Vector2i got = scene.laserBeam(turrets[t].x, turrets[t].y, turrets[t].angle, 1, sparks);
+            ASSERT_EQ(got, expected);
+            if (frame > 0 && got != last[t])
+                ++lengths;
+            last[t] = got;
+        }
+        scene.staticBlocks.active = false;
+        h.life = 7;
+    }
+    EXPECT_TRUE(scene.glasses.empty()) << "the glass melted away under the beams";
+    EXPECT_GT(lengths, 150u) << "the beams changed length often";
 }
 
 TEST_F(LaserTest, TurretBeamInDrawUsesThisFramesAngle)

@@ -17,7 +17,16 @@ struct beamMemo {
     // Sets of steps, one bit per step: bit i for step i.
     using stepSet = std::uint16_t;
     int x = 0, y = 0, angle = 0;
+    float c = 1.f, s = 0.f; // the cosine and sine of the angle, in single precision
     readySegment tried[steps]; // the segment each step tried
+    sf::Vector2i from[steps], to[steps]; // its ends, in whole pixels
+    // Around every segment: the bounds of their grown bounds, whether every
+    // one is quick, and the rows of the flat ones and the columns of the
+    // upright ones (see readySegment).
+    float left = 0.f, right = 0.f, top = 0.f, bottom = 0.f;
+    bool allQuick = false;
+    float rows[steps] = {}, columns[steps] = {};
+    int rowCount = 0, columnCount = 0;
     stepSet met = 0;     // the steps that met something, so the beam stayed where it was
     stepSet wallMet = 0; // the steps that met a wall, an invisible block or a mirror
     sf::Vector2i end;

@@ -13,9 +13,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <map>
+#include <limits>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -90,9 +89,24 @@ beamMemo::stepSet stepBit(int i)
     return beamMemo::stepSet(1u << i);
 }
 
-// The steps whose segment the box meets.
+bool among(const float* values, int count, float v)
+{
+    for (int i = 0; i < count; ++i)
+        if (values[i] == v)
+            return true;
+    return false;
+}
+
+// The steps whose segment the box meets. A quick box outside the bounds
+// around every segment meets one only on the row of a flat segment or the
+// column of an upright one, where the bounds do not refuse it.
 beamMemo::stepSet stepsMeeting(const beamMemo& steps, const readyBox& box)
 {
+    if (box.quick && steps.allQuick &&
+        (box.x2 < steps.left || box.x1 > steps.right || box.y2 < steps.top || box.y1 > steps.bottom) &&
+        !among(steps.rows, steps.rowCount, box.y1) && !among(steps.rows, steps.rowCount, box.y2) &&
+        !among(steps.columns, steps.columnCount, box.x1) && !among(steps.columns, steps.columnCount, box.x2))
+        return 0;
     beamMemo::stepSet found = 0;
     for (int i = 0; i < beamMemo::steps; ++i)
         if (meets(box, steps.tried[i]))
@@ -100,10 +114,62 @@ beamMemo::stepSet stepsMeeting(const beamMemo& steps, const readyBox& box)
     return found;
 }
 
-// Runs the beam's eleven steps (see traceBeam), noting each one's segment and
-// what it met, and which steps each body meets. With the walls and mirrors
-// known to be the ones the steps were last walked among, a step whose segment
-// is the same as then takes the walls' and mirrors' answer from then.
+// Runs the beam's steps from step `first` on (see traceBeam), the beam
+// standing at (ex, ey) before it, noting each one's segment and what it met,
+// and which of them each body meets; what the steps before it met is kept.
+// With the walls and mirrors known to be the ones the steps were last walked
+// among, a step whose segment is the same as then takes the walls' and
+// mirrors' answer from then.
+void walkSteps(const level& scene, beamMemo& steps, int first, int ex, int ey, bool sameWalls)
+{
+    float length = 1000.f;
+    for (int i = 0; i < first; ++i)
+        length /= 2;
+    for (int i = first; i < beamMemo::steps; ++i, length /= 2) {
+        beamMemo::stepSet bit = stepBit(i);
+        int nx = truncToInt(float(ex) + length * steps.c);
+        int ny = truncToInt(float(ey) - length * steps.s);
+        line tried{float(ex), float(ey), float(nx), float(ny)};
+        bool wall = sameWalls && sameLine(tried, steps.tried[i].l) ? (steps.wallMet & bit) != 0
+                                                                    : scene.wallOrMirrorMeets(tried);
+        steps.tried[i] = readied(tried);
+        steps.from[i] = sf::Vector2i(ex, ey);
+        steps.to[i] = sf::Vector2i(nx, ny);
+        bool body = false;
+        for (beamMemo::body& b : steps.bodies) {
+            b.meets &= beamMemo::stepSet(~bit);
+            if (meets(b.box, steps.tried[i])) {
+                b.meets |= bit;
+                body = true;
+            }
+        }
+        steps.wallMet = beamMemo::stepSet(wall ? steps.wallMet | bit : steps.wallMet & ~bit);
+        steps.met = beamMemo::stepSet(wall || body ? steps.met | bit : steps.met & ~bit);
+        if (wall || body)
+            continue;
+        ex = nx;
+        ey = ny;
+    }
+    steps.end = sf::Vector2i(ex, ey);
+    const float far = std::numeric_limits<float>::infinity();
+    steps.left = steps.top = far;
+    steps.right = steps.bottom = -far;
+    steps.allQuick = true;
+    steps.rowCount = steps.columnCount = 0;
+    for (const readySegment& t : steps.tried) {
+        steps.left = std::min(steps.left, t.left);
+        steps.right = std::max(steps.right, t.right);
+        steps.top = std::min(steps.top, t.top);
+        steps.bottom = std::max(steps.bottom, t.bottom);
+        steps.allQuick = steps.allQuick && t.quick;
+        if (t.flat && !among(steps.rows, steps.rowCount, t.ya))
+            steps.rows[steps.rowCount++] = t.ya;
+        if (t.upright && !among(steps.columns, steps.columnCount, t.xa))
+            steps.columns[steps.columnCount++] = t.xa;
+    }
+}
+
+// The whole beam from (x, y) at that angle, among the bodies as they are.
 void walkBeam(const level& scene, int x, int y, int angle, beamMemo& steps, bool sameWalls = false)
 {
     steps.bodies.clear();
@@ -111,58 +177,33 @@ void walkBeam(const level& scene, int x, int y, int angle, beamMemo& steps, bool
     // The beam turns in single precision.
     static_assert(float(degreesToRadians) == 0.0174532925f);
     float radians = float(angle) * float(degreesToRadians);
-    float c = std::cos(radians), s = std::sin(radians);
-    int ex = x, ey = y;
-    float length = 1000.f;
-    beamMemo::stepSet met = 0, wallMet = 0;
-    for (int i = 0; i < beamMemo::steps; ++i, length /= 2) {
-        int nx = truncToInt(float(ex) + length * c);
-        int ny = truncToInt(float(ey) - length * s);
-        line tried{float(ex), float(ey), float(nx), float(ny)};
-        bool wall = sameWalls && sameLine(tried, steps.tried[i].l) ? (steps.wallMet & stepBit(i)) != 0
-                                                                    : scene.wallOrMirrorMeets(tried);
-        steps.tried[i] = readied(tried);
-        bool body = false;
-        for (beamMemo::body& b : steps.bodies)
-            if (meets(b.box, steps.tried[i])) {
-                b.meets |= stepBit(i);
-                body = true;
-            }
-        if (wall)
-            wallMet |= stepBit(i);
-        if (wall || body) {
-            met |= stepBit(i);
-            continue;
-        }
-        ex = nx;
-        ey = ny;
-    }
-    steps.met = met;
-    steps.wallMet = wallMet;
-    steps.end = sf::Vector2i(ex, ey);
+    steps.c = std::cos(radians);
+    steps.s = std::sin(radians);
+    walkSteps(scene, steps, 0, x, y, sameWalls);
 }
 
 // Four overlaid lines per step taken, added: a bright core with dim edges.
 void appendBeam(std::vector<sf::Vertex>& drawing, const beamMemo& steps)
 {
-    bool pixels = screen.drawsPixels();
     for (int i = 0; i < beamMemo::steps; ++i) {
         if (steps.met & stepBit(i))
             continue;
         const line& s = steps.tried[i].l;
-        if (!pixels) {
-            // Only whether the beam is drawn counts: whether one line has a
-            // length (see appendLine).
-            if (lineHasLength(s.x1, s.y1, s.x2, s.y2)) {
-                if (drawing.empty())
-                    drawing.emplace_back();
-                return;
-            }
-            continue;
-        }
         for (int thickness = 1; thickness <= 4; ++thickness)
             appendLine(drawing, s.x1, s.y1, s.x2, s.y2, float(thickness), beamColour);
     }
+}
+
+// The beam's lines add something to draw: one step taken has a length (see
+// appendLine).
+bool beamShows(const beamMemo& steps)
+{
+    for (int i = 0; i < beamMemo::steps; ++i) {
+        const line& s = steps.tried[i].l;
+        if (!(steps.met & stepBit(i)) && lineHasLength(s.x1, s.y1, s.x2, s.y2))
+            return true;
+    }
+    return false;
 }
 
 void remember(const level& scene, beamMemo& memo)
@@ -184,19 +225,14 @@ bool sameWallsAndMirrors(const level& scene, const beamMemo& memo)
     return true;
 }
 
-// Whether a fresh trace would take the very steps the memo holds. Each step
-// asks whether its segment meets any wall, mirror or body, and where it goes
-// depends only on what the steps before it met. Walls and mirrors are the
-// same as then; the bodies whose box changed are asked again (and kept so).
-// When every step meets something exactly where it did, every segment and
-// the end are the same.
-bool stillHolds(const level& scene, beamMemo& memo)
+// Brings the memo's bodies up to date: the bodies whose box changed are asked
+// again which steps they meet. False when their number changed. Walls and
+// mirrors being the same as then, metNow is then what each step meets now.
+bool bodiesNow(const level& scene, beamMemo& memo, beamMemo::stepSet& metNow)
 {
-    if (!sameWallsAndMirrors(scene, memo))
-        return false;
     std::size_t i = 0;
     bool sameCount = true;
-    beamMemo::stepSet metNow = memo.wallMet;
+    metNow = memo.wallMet;
     eachBodyBox(scene, [&](const rectangle& now) {
         if (i == memo.bodies.size()) {
             sameCount = false;
@@ -209,12 +245,18 @@ bool stillHolds(const level& scene, beamMemo& memo)
         }
         metNow |= b.meets;
     });
-    return sameCount && i == memo.bodies.size() && metNow == memo.met;
+    return sameCount && i == memo.bodies.size();
 }
 
 // The steps of the beam from (x, y) at that angle, from the latest frames'
 // beams when one still holds. Only while the walls' grid is active (the
 // drawing's turret loop) are the walls known not to change unseen.
+// Each step asks whether its segment meets any wall, mirror or body, and
+// where it goes depends only on what the steps before it met. So while every
+// step meets something exactly where it did, the memo holds as it is; and
+// when the first step whose answer changed is step k, the steps before it
+// and step k's segment are the same as then: the beam is walked on from
+// there.
 const beamMemo& tracedBeam(level& scene, int x, int y, int angle, std::optional<beamMemo>& fresh)
 {
     if (!scene.staticBlocks.active) {
@@ -224,11 +266,23 @@ const beamMemo& tracedBeam(level& scene, int x, int y, int angle, std::optional<
     std::vector<beamMemo>& memos = scene.beamMemos;
     for (beamMemo& memo : memos)
         if (memo.x == x && memo.y == y && memo.angle == angle) {
-            if (!stillHolds(scene, memo)) {
-                walkBeam(scene, x, y, angle, memo, sameWallsAndMirrors(scene, memo));
-                remember(scene, memo);
-            }
             memo.frame = scene.frameCount;
+            beamMemo::stepSet metNow = 0;
+            if (!sameWallsAndMirrors(scene, memo)) {
+                walkBeam(scene, x, y, angle, memo);
+                remember(scene, memo);
+            } else if (!bodiesNow(scene, memo, metNow)) {
+                walkBeam(scene, x, y, angle, memo, true);
+            } else if (metNow != memo.met) {
+                int k = 0;
+                while (!(((metNow ^ memo.met) >> k) & 1))
+                    ++k;
+                beamMemo::stepSet bit = stepBit(k);
+                bool metK = (metNow & bit) != 0;
+                memo.met = beamMemo::stepSet(metK ? memo.met | bit : memo.met & ~bit);
+                sf::Vector2i at = metK ? memo.from[k] : memo.to[k];
+                walkSteps(scene, memo, k + 1, at.x, at.y, true);
+            }
             return memo;
         }
     // Beams no longer traced (a turret turned, a mirror's beam went) are let go.
@@ -262,12 +316,11 @@ void level::laser(int x, int y, int angle, int depth)
     // Reflection after reflection, one wave of beams per step of the budget:
     // the beams of a wave are traced in the order they were made, and a beam
     // identical to one already waiting adds its copies to it.
-    std::vector<beamCopies> wave{{x, y, angle, 1}};
+    std::vector<beamCopies> wave{{x, y, angle, 1}}, next;
     int traced = 0;
     long long sparkCopiesLeft = maxBeamsPerLaser;
     for (int budget = depth; budget >= 1 && !wave.empty(); --budget) {
-        std::vector<beamCopies> next;
-        std::map<std::tuple<int, int, int>, std::size_t> waiting;
+        next.clear();
         for (const beamCopies& b : wave) {
             if (traced++ == maxBeamsPerLaser)
                 return;
@@ -279,15 +332,14 @@ void level::laser(int x, int y, int angle, int depth)
             for (const staticMiroir& m : staticMiroirs) {
                 if (!isCollision(square, m.segment))
                     continue;
-                auto key = std::make_tuple(end.x, end.y, reflect(m.angle, b.angle));
-                auto found = waiting.find(key);
-                if (found == waiting.end()) {
-                    waiting.emplace(key, next.size());
-                    next.push_back({end.x, end.y, std::get<2>(key), b.copies});
-                } else {
-                    long long& copies = next[found->second].copies;
-                    copies = std::min(maxCopies, copies + b.copies);
-                }
+                int reflected = reflect(m.angle, b.angle);
+                auto waiting = std::find_if(next.begin(), next.end(), [&](const beamCopies& n) {
+                    return n.x == end.x && n.y == end.y && n.angle == reflected;
+                });
+                if (waiting == next.end())
+                    next.push_back({end.x, end.y, reflected, b.copies});
+                else
+                    waiting->copies = std::min(maxCopies, waiting->copies + b.copies);
             }
         }
         wave.swap(next);
@@ -296,40 +348,46 @@ void level::laser(int x, int y, int angle, int depth)
 
 sf::Vector2i level::laserBeam(int x, int y, int angle, long long copies, long long& sparkCopiesLeft)
 {
+    // Without pixels the beam's lines and its glow are only counted.
+    bool pixels = screen.drawsPixels();
     // Room for eleven steps of four lines and sixteen discs of 40 triangles.
     std::vector<sf::Vertex> beam;
-    if (screen.drawsPixels())
+    if (pixels)
         beam.reserve(11 * 4 * 6 + 16 * 40 * 3);
     std::optional<beamMemo> fresh;
     const beamMemo& steps = tracedBeam(*this, x, y, angle, fresh);
-    appendBeam(beam, steps);
     sf::Vector2i e = steps.end;
     int ex = e.x, ey = e.y;
-    if (copies > 1)
-        for (sf::Vertex& v : beam)
-            v.color.r = added(beamColour.r, copies);
-    drawTriangles(beam, sf::BlendAdd);
+    if (pixels) {
+        appendBeam(beam, steps);
+        if (copies > 1)
+            for (sf::Vertex& v : beam)
+                v.color.r = added(beamColour.r, copies);
+        drawTriangles(beam, sf::BlendAdd);
+    } else if (beamShows(steps)) {
+        screen.countOnly(nullptr, sf::BlendAdd, true);
+    }
 
     // The glow at the end, 12 to 16 pixels, flickering from frame to frame:
     // every copy draws its own number of discs, which add up.
     int lastDisc[17] = {};
     for (long long c = 0; c < std::min<long long>(copies, maxBeamsPerLaser); ++c)
         ++lastDisc[12 + gameRandom() % 5];
-    beam.clear();
     // Disc k is drawn by the copies whose last disc is k or larger.
     int reaching = 0;
     for (int n = 12; n <= 16; ++n)
         reaching += lastDisc[n];
-    bool pixels = screen.drawsPixels();
-    for (int k = 1; k <= 16 && reaching > 0; reaching -= lastDisc[k++]) {
-        sf::Color colour = glowColour;
-        colour.r = added(glowColour.r, copies > maxBeamsPerLaser ? copies : reaching);
-        appendDisc(beam, float(ex), float(ey), float(k), colour);
-        // Without pixels the glow is only counted: one disc tells it is drawn.
-        if (!pixels)
-            break;
+    if (pixels) {
+        beam.clear();
+        for (int k = 1; k <= 16 && reaching > 0; reaching -= lastDisc[k++]) {
+            sf::Color colour = glowColour;
+            colour.r = added(glowColour.r, copies > maxBeamsPerLaser ? copies : reaching);
+            appendDisc(beam, float(ex), float(ey), float(k), colour);
+        }
+        drawTriangles(beam, sf::BlendAdd);
+    } else if (reaching > 0) {
+        screen.countOnly(nullptr, sf::BlendAdd, true);
     }
-    drawTriangles(beam, sf::BlendAdd);
 
     const point end{float(ex), float(ey)};
     // A hero under the beam's end loses one life point per beam per frame,
