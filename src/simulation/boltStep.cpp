@@ -9,7 +9,7 @@ namespace {
 boltTurnEstimate turnOf(int k)
 {
     double turn = double(0.2f * float(k - 20));
-    return {std::cos(turn), std::sin(turn)};
+    return {float(std::cos(turn)), float(std::sin(turn))};
 }
 
 // The bolt's truncated step end along one axis, in the float arithmetic the

@@ -29,25 +29,28 @@ const int boltEstimateReach = 1024;
 const int boltEstimateFarthest = 1 << 24;
 // How far the single-precision cosine and sine of the turn may lie from the
 // estimate at most (several times what they were ever seen to).
-const double boltTurnSlack = 4e-6;
+const float boltTurnSlack = 4e-6f;
 
 struct boltTurnEstimate {
-    double cosine = 0.;
-    double sine = 0.;
+    float cosine = 0.f;
+    float sine = 0.f;
 };
 // The cosine and sine of each random turn 0.2 k - 4 (as the float the walk
-// adds to the arc tangent), to double precision.
+// adds to the arc tangent).
 extern const boltTurnEstimate boltRandomTurns[10];
 
 // The cosine and sine of the step's direction before it moves the bolt: the
 // turn of (dy, dx) by 0.2 k - 4 radians, a rotation of the direction's own
-// cosine dx / r and sine dy / r. For differences within the reach and k 0..9.
+// cosine dx / r and sine dy / r. For differences within the reach and k 0..9
+// (the squared length is then a whole float). In floats, whose few roundings
+// stay well within the slack: the walk waits for each step's end before the
+// next, and a float square root and division take less time.
 inline boltTurnEstimate boltTurnEstimated(int dy, int dx, int k)
 {
-    double x = dx, y = dy;
-    double inverseLength = 1. / std::sqrt(x * x + y * y);
+    float x = float(dx), y = float(dy);
+    float length = std::sqrt(x * x + y * y);
     const boltTurnEstimate& turn = boltRandomTurns[k];
-    return {(x * turn.cosine - y * turn.sine) * inverseLength, (y * turn.cosine + x * turn.sine) * inverseLength};
+    return {(x * turn.cosine - y * turn.sine) / length, (y * turn.cosine + x * turn.sine) / length};
 }
 
 // The same, always worked out in full: arc tangent, turn, cosine and sine.
