@@ -183,6 +183,44 @@ TEST_F(ArcTest, HeadlessBoltsCountTheDrawsTheirDrawingMakes)
     screen.setPlainDrawing(false);
 }
 
+TEST_F(ArcTest, HeadlessBoltsCountTheStepsWhoseGlowReachesIntoTheView)
+{
+    // Views whose sides fall on, just off and between whole pixels across a
+    // bolt, views far away, and views no number describes: the steps counted
+    // are those whose glow (18 pixels round the segment, in doubles) reaches
+    // into the view.
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    std::vector<sf::FloatRect> views = {{0.f, 0.f, 640.f, 480.f},     {-1e12f, -1e12f, 2e12f, 2e12f},
+                                        {5e9f, 0.f, 640.f, 480.f},    {-5e9f, 0.f, 640.f, 480.f},
+                                        {nan, 0.f, 640.f, 480.f},     {0.f, 0.f, inf, 480.f},
+                                        {-inf, -inf, inf, inf},       {0.f, nan, 640.f, nan}};
+    for (float edge : {182.f, 181.5f, 182.25f, 199.99f, 200.f, 217.f, 218.f, 218.5f})
+        for (float other : {100.f, 117.5f, 118.f, 160.f})
+            views.push_back({edge, other, 40.25f, 50.5f});
+    level scene;
+    for (std::size_t v = 0; v < views.size(); ++v) {
+        screen.setView(sf::View(views[v]));
+        const sf::View& current = screen.getView();
+        sf::FloatRect rect(current.getCenter() - current.getSize() / 2.f, current.getSize());
+        auto near = [&](boltPoint a, boltPoint b) {
+            double ax = a.x, ay = a.y, bx = b.x, by = b.y;
+            return std::max(ax, bx) + 18 >= rect.left && std::min(ax, bx) - 18 <= rect.left + rect.width &&
+                   std::max(ay, by) + 18 >= rect.top && std::min(ay, by) - 18 <= rect.top + rect.height;
+        };
+        gameSeed(unsigned(v));
+        std::size_t expected = 0;
+        walkBolt(150, 100, 250, 180, [&](boltPoint a, boltPoint b) {
+            expected += near(a, b) && (a.x != b.x || a.y != b.y);
+        });
+        screen.display();
+        gameSeed(unsigned(v));
+        scene.draw_electricity(150, 100, 250, 180);
+        screen.display();
+        EXPECT_EQ(screen.lastFrameCounts().requests, expected) << "view " << v;
+    }
+    screen.setView(scene.view);
+}
+
 TEST_F(ArcTest, EstimatedTurnIsWithinItsSlackForEveryStepInReach)
 {
     // Every whole difference the estimate is made for, with every random

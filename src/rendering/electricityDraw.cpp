@@ -11,6 +11,7 @@
 #include "simulation/boltStep.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 void drawElectricities(level& scene)
@@ -48,19 +49,40 @@ void drawElectricities(level& scene)
 
 namespace {
 
-// The glow reaches 9 + 9 pixels from the segment.
+// The glow reaches 9 + 9 pixels from the segment: a step is drawn when its
+// larger x plus 18 is at least the view's left side, its smaller x minus 18
+// at most the right side, and likewise in y (in doubles, where whole pixels
+// and the reach are exact). For whole pixels these are bounds on the
+// coordinates themselves: x + 18 >= left exactly when x >= ceil(left) - 18.
+// A side out of the int range (or not a number) lets every x, or none, by.
 struct viewReach {
-    double left, right, top, bottom;
+    long long left, right, top, bottom;
 };
+long long leastReaching(double side)
+{
+    if (std::isnan(side) || side > 1e10)
+        return LLONG_MAX;
+    if (side < -1e10)
+        return LLONG_MIN;
+    return (long long)std::ceil(side) - 18;
+}
+long long mostReaching(double side)
+{
+    if (std::isnan(side) || side < -1e10)
+        return LLONG_MIN;
+    if (side > 1e10)
+        return LLONG_MAX;
+    return (long long)std::floor(side) + 18;
+}
 viewReach reachOf(const sf::FloatRect& view)
 {
-    return {view.left, view.left + view.width, view.top, view.top + view.height};
+    return {leastReaching(view.left), mostReaching(view.left + view.width), leastReaching(view.top),
+            mostReaching(view.top + view.height)};
 }
-inline bool nearView(const viewReach& view, double ax, double ay, double bx, double by)
+bool nearView(const viewReach& view, boltPoint a, boltPoint b)
 {
-    const double reach = 18;
-    return std::max(ax, bx) + reach >= view.left && std::min(ax, bx) - reach <= view.right &&
-           std::max(ay, by) + reach >= view.top && std::min(ay, by) - reach <= view.bottom;
+    return std::max(a.x, b.x) >= view.left && std::min(a.x, b.x) <= view.right && std::max(a.y, b.y) >= view.top &&
+           std::min(a.y, b.y) <= view.bottom;
 }
 
 // lineHasLength for whole-pixel ends: ints become floats with at most 32
@@ -100,7 +122,7 @@ void level::draw_electricity(int x1, int y1, int x2, int y2)
     std::size_t counted = 0;
     std::vector<sf::Vertex> glow, line;
     walkBolt(x1, y1, x2, y2, [&](boltPoint a, boltPoint b) {
-        if (!nearView(view, a.x, a.y, b.x, b.y))
+        if (!nearView(view, a, b))
             return;
         if (!pixels) {
             // Only the draws count: the glow's bands and the core share a
