@@ -34,9 +34,14 @@ protected:
         for (unsigned y = 0; y < 1000; ++y)
             for (unsigned x = 0; x < 1200; ++x)
                 pixels.setPixel(x, y, sf::Color(sf::Uint8(random()), sf::Uint8(random()), sf::Uint8(random())));
-        ASSERT_TRUE(noise.loadFromImage(pixels));
+        ASSERT_TRUE(noise().loadFromImage(pixels));
     }
-    static sf::Texture noise;
+    // Made on first use, not at program start: listing the tests must not need a display.
+    static sf::Texture& noise()
+    {
+        static sf::Texture picture;
+        return picture;
+    }
 
     // Arcs in every direction from the view's middle, along the axes, from
     // outside the view into it, and posts right beside each other; the frame
@@ -48,7 +53,7 @@ protected:
         view.setRotation(c.rotation);
         screen.setView(view);
         screen.clear(sf::Color(0, 200, 0));
-        sf::Sprite under(noise);
+        sf::Sprite under(noise());
         under.setPosition(c.centreX - 600.f, c.centreY - 500.f);
         screen.draw(under);
         screen.flush();
@@ -77,8 +82,6 @@ protected:
         return {shown, screen.lastFrameCounts().calls};
     }
 };
-
-sf::Texture ArcGlow::noise;
 
 TEST_P(ArcGlow, LightsThePixelsOfTheGlowAddedAndTheCoreLaidOver)
 {
