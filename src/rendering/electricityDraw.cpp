@@ -16,6 +16,9 @@
 
 void drawElectricities(level& scene)
 {
+    // Most levels have no arcs: no post to set up.
+    if (scene.electricities.empty())
+        return;
     sf::Sprite post;
     setImage(post, img_electricitySupport);
     for (electricity& arc : scene.electricities) {
