@@ -9,6 +9,7 @@
 #include "geometry/forme.h"
 
 #include <cstddef>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -49,10 +50,13 @@ private:
     {
         if (m_boxes.size() != (std::size_t(0) + ... + lists.size()))
             return false;
+        // Bit for bit, which is quicker than four float comparisons (every
+        // frame asks): a box with a bound that is not a number is then the
+        // same as itself, and a grid built from the same bits answers the same.
         std::size_t i = 0;
         auto same = [&](const auto& list) {
             for (const auto& item : list)
-                if (!(m_boxes[i++] == item.rect))
+                if (std::memcmp(&m_boxes[i++], &item.rect, sizeof(rectangle)) != 0)
                     return false;
             return true;
         };

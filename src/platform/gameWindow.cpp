@@ -361,11 +361,8 @@ void gameWindow::draw(const sf::Drawable& drawable, const sf::RenderStates& stat
     }
 }
 
-void gameWindow::draw(const sf::Sprite& sprite, const sf::RenderStates& states)
+void gameWindow::drawOnWindow(const sf::Sprite& sprite, const sf::RenderStates& states)
 {
-    count(sprite.getTexture(), states.blendMode, true);
-    if (!m_window || m_skip)
-        return;
     ++m_paints;
     if (!m_plain && states.transform == sf::Transform::Identity && !states.shader) {
         if (!drawLitParts(sprite, states.blendMode))

@@ -115,8 +115,14 @@ public:
     void clear(const sf::Color& color = sf::Color::Black);
     void draw(const sf::Drawable& drawable, const sf::RenderStates& states = sf::RenderStates::Default);
     // Sprites are told apart from other drawables: their picture is known, so
-    // consecutive sprites of one picture count as one state run.
-    void draw(const sf::Sprite& sprite, const sf::RenderStates& states = sf::RenderStates::Default);
+    // consecutive sprites of one picture count as one state run. Inline: most
+    // draws of a headless run are sprites, and there they are only counted.
+    void draw(const sf::Sprite& sprite, const sf::RenderStates& states = sf::RenderStates::Default)
+    {
+        count(sprite.getTexture(), states.blendMode, true);
+        if (m_window && !m_skip)
+            drawOnWindow(sprite, states);
+    }
     void draw(const sf::Vertex* vertices, std::size_t count, sf::PrimitiveType type,
               const sf::RenderStates& states = sf::RenderStates::Default);
     // A grid of columns x rows copies of the sprite, each its picture's size
@@ -197,6 +203,8 @@ private:
     // Gathers a sparse picture's lit parts instead of the whole picture;
     // false when the sprite is not drawn that way.
     bool drawLitParts(const sf::Sprite& sprite, const sf::BlendMode& blend);
+    // The part of draw(sprite) that reaches the window's pixels.
+    void drawOnWindow(const sf::Sprite& sprite, const sf::RenderStates& states);
     void openReal();
     void applyView();
     // The view shows one of its pixels on one window pixel, from a whole
