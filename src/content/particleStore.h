@@ -73,18 +73,21 @@ public:
     particule& front() { return *begin(); }
     const particule& front() const { return *begin(); }
 
-    // A fire put just after a fire of the same age joins its run: fires
-    // burn by age alone, so the fires of one emission finish together and a
-    // run without a window steps them as one (see removeRunsIf).
+    // A particle put just after one of its kind with the same age and
+    // intensity joins its run. But for the burst tree's pixels, which draw
+    // when they dim, every kind finishes by its age or intensity alone, so
+    // the particles of one emission finish together and a run without a
+    // window steps them as one (see removeRunsIf).
     void push_front(const particule& p)
     {
         m_items.push_back(p);
         ++m_live;
         particule& added = m_items.back();
         added.run = 0;
-        if (added.kind == particleKind::fire && m_items.size() >= 2) {
+        if (added.kind != particleKind::treeBurst && m_items.size() >= 2) {
             const particule& before = m_items[m_items.size() - 2];
-            if (before.kind == particleKind::fire && before.age == added.age && before.run < maxRun)
+            if (before.kind == added.kind && before.age == added.age && before.intensity == added.intensity &&
+                before.run < maxRun)
                 added.run = std::uint16_t(before.run + 1);
         }
     }

@@ -23,8 +23,8 @@ enum class particleKind : std::uint8_t {
 class particule {
 public:
     particleKind kind;
-    // For a fire: how many fires of the same age lie just before it among
-    // the level's particles (see particleStore::push_front).
+    // How many particles of its kind, age and intensity lie just before it
+    // among the level's particles (see particleStore::push_front).
     std::uint16_t run = 0;
     // Where it stands, how it is turned and its tint; look() hands them to a
     // sprite of its kind when it is drawn.

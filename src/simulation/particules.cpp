@@ -143,27 +143,48 @@ bool arbreBossParticuleStep(particule& p)
     return p.intensity < 1;
 }
 
+// A hero's ghost fades by 7 a frame, an arrow's puff by 10, a creeper's
+// debris by a twentieth: their intensity decides when they are finished.
+bool ghostFaded(particule& p)
+{
+    p.intensity -= 7;
+    return p.intensity < 1;
+}
+
+bool puffFaded(particule& p)
+{
+    p.intensity -= 10;
+    return p.intensity < 10;
+}
+
+bool debrisFaded(particule& p)
+{
+    p.intensity = float(p.intensity * 0.95);
+    p.age += 1;
+    return p.intensity < 0.1;
+}
+
 bool particuleDeadStep(particule& p)
 {
     double s = std::sin(double(p.intensity / 20));
     p.y += p.vy;
-    p.intensity -= 7;
+    bool finished = ghostFaded(p);
     p.vx = float(2 * s);
     p.x += p.vx;
     place(p);
     p.tint = tint(155, 155, 155, truncated(p.intensity));
-    return p.intensity < 1;
+    return finished;
 }
 
 bool particuleArrowStep(particule& p)
 {
     p.x += p.vx;
     p.y += p.vy;
-    p.intensity -= 10;
+    bool finished = puffFaded(p);
     place(p);
     p.tint = tint(155, 155, 155, truncated(p.intensity));
     turnBy(p, 10.f);
-    return p.intensity < 10;
+    return finished;
 }
 
 bool particuleCreeperExplosionStep(particule& p)
@@ -172,11 +193,10 @@ bool particuleCreeperExplosionStep(particule& p)
     p.vy = float(p.vy * 0.9);
     move(p);
     setTurn(p, float(p.age));
-    p.intensity = float(p.intensity * 0.95);
+    bool finished = debrisFaded(p);
     int i = truncated(p.intensity);
     p.tint = tint(255, i, int(p.intensity * 0.5), i);
-    p.age += 1;
-    return p.intensity < 0.1;
+    return finished;
 }
 
 // A spark's flight draws no random number and is only seen; its age decides
@@ -402,14 +422,15 @@ bool stepLeavingFlights(particule& p)
 }
 
 // One frame of a particle among the level's when nobody looks at them (a
-// run without a window): only what decides when it finishes is kept. A
-// fire's draws turn it and its flight is only seen: the newest fire of a run
-// goes past the whole run's draws and ages for it.
+// run without a window): only what decides when it finishes is kept. The
+// newest particle of a run (see particleStore::push_front) ages for the
+// whole run; a fire's draws turn it and are only seen: the newest fire goes
+// past the whole run's draws.
 bool stepUnseen(particule& p, std::size_t& along)
 {
+    along = p.run;
     switch (p.kind) {
     case particleKind::fire:
-        along = p.run;
         gameRandomNumbers.skip(int(p.run) + 1);
         return fireAged(p);
     case particleKind::treeBurst:
@@ -425,9 +446,14 @@ bool stepUnseen(particule& p, std::size_t& along)
         return cloneurAged(p);
     case particleKind::heroSpark:
         return laserOnHeroAged(p);
-    default:
-        return p.step();
+    case particleKind::deadHero:
+        return ghostFaded(p);
+    case particleKind::arrowPuff:
+        return puffFaded(p);
+    case particleKind::creeperDebris:
+        return debrisFaded(p);
     }
+    return true;
 }
 
 } // namespace
