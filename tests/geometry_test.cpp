@@ -245,6 +245,8 @@ TEST(Geometry, ReadySegmentsAndBoxesAnswerAsTheSegmentTest)
             float at = n % 8 == 1 ? float(int(random() % 600) - 300) : any(-300.f, 300.f);
             if (n % 3 == 0)
                 along = float(int(along));
+            if (n % 16 == 5)
+                along = 0.f; // a single point
             float lo = at + any(-40.f, 40.f), size = n % 10 == 1 ? any(0.f, 2.f) : any(1.f, 60.f);
             float start = from + (n % 5 == 1 ? 0.f : any(-60.f, 760.f) * (along < 0 ? -1.f : 1.f));
             if (random() % 6 == 0)

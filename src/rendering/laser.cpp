@@ -14,7 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -56,6 +56,12 @@ sf::Uint8 added(int channel, long long copies)
 struct beamCopies {
     int x, y, angle;
     long long copies;
+};
+
+// The beams of one reflection, in the order they were made.
+struct beamWave {
+    beamCopies beams[maxBeamsPerLaser];
+    int count = 0;
 };
 
 } // namespace
@@ -257,10 +263,11 @@ bool bodiesNow(const level& scene, beamMemo& memo, beamMemo::stepSet& metNow)
 // when the first step whose answer changed is step k, the steps before it
 // and step k's segment are the same as then: the beam is walked on from
 // there.
-const beamMemo& tracedBeam(level& scene, int x, int y, int angle, std::optional<beamMemo>& fresh)
+const beamMemo& tracedBeam(level& scene, int x, int y, int angle, std::unique_ptr<beamMemo>& fresh)
 {
     if (!scene.staticBlocks.active) {
-        walkBeam(scene, x, y, angle, fresh.emplace());
+        fresh = std::make_unique<beamMemo>();
+        walkBeam(scene, x, y, angle, *fresh);
         return *fresh;
     }
     std::vector<beamMemo>& memos = scene.beamMemos;
@@ -315,13 +322,20 @@ void level::laser(int x, int y, int angle, int depth)
 {
     // Reflection after reflection, one wave of beams per step of the budget:
     // the beams of a wave are traced in the order they were made, and a beam
-    // identical to one already waiting adds its copies to it.
-    std::vector<beamCopies> wave{{x, y, angle, 1}}, next;
+    // identical to one already waiting adds its copies to it. The turret
+    // traces maxBeamsPerLaser beams in all, so a wave never needs to hold
+    // more: a beam made beyond that many would never be traced.
+    beamWave waves[2];
+    beamWave* wave = &waves[0];
+    beamWave* next = &waves[1];
+    wave->beams[0] = {x, y, angle, 1};
+    wave->count = 1;
     int traced = 0;
     long long sparkCopiesLeft = maxBeamsPerLaser;
-    for (int budget = depth; budget >= 1 && !wave.empty(); --budget) {
-        next.clear();
-        for (const beamCopies& b : wave) {
+    for (int budget = depth; budget >= 1 && wave->count > 0; --budget) {
+        next->count = 0;
+        for (int i = 0; i < wave->count; ++i) {
+            const beamCopies& b = wave->beams[i];
             if (traced++ == maxBeamsPerLaser)
                 return;
             sf::Vector2i end = laserBeam(b.x, b.y, b.angle, b.copies, sparkCopiesLeft);
@@ -333,16 +347,16 @@ void level::laser(int x, int y, int angle, int depth)
                 if (!isCollision(square, m.segment))
                     continue;
                 int reflected = reflect(m.angle, b.angle);
-                auto waiting = std::find_if(next.begin(), next.end(), [&](const beamCopies& n) {
+                beamCopies* waiting = std::find_if(next->beams, next->beams + next->count, [&](const beamCopies& n) {
                     return n.x == end.x && n.y == end.y && n.angle == reflected;
                 });
-                if (waiting == next.end())
-                    next.push_back({end.x, end.y, reflected, b.copies});
-                else
+                if (waiting != next->beams + next->count)
                     waiting->copies = std::min(maxCopies, waiting->copies + b.copies);
+                else if (next->count < maxBeamsPerLaser)
+                    next->beams[next->count++] = {end.x, end.y, reflected, b.copies};
             }
         }
-        wave.swap(next);
+        std::swap(wave, next);
     }
 }
 
@@ -354,7 +368,7 @@ sf::Vector2i level::laserBeam(int x, int y, int angle, long long copies, long lo
     std::vector<sf::Vertex> beam;
     if (pixels)
         beam.reserve(11 * 4 * 6 + 16 * 40 * 3);
-    std::optional<beamMemo> fresh;
+    std::unique_ptr<beamMemo> fresh; // a beam traced outside the turrets' loop, kept for no other frame
     const beamMemo& steps = tracedBeam(*this, x, y, angle, fresh);
     sf::Vector2i e = steps.end;
     int ex = e.x, ey = e.y;
