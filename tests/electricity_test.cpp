@@ -239,7 +239,9 @@ TEST_F(ArcTest, EstimatedTurnIsWithinItsSlackForEveryStepInReach)
                 worst = std::max({worst, std::fabs(double(std::cos(phi)) - near.cosine),
                                   std::fabs(double(std::sin(phi)) - near.sine)});
             }
-            ASSERT_LE(worst, boltTurnSlack) << "dy " << dy << " dx " << dx;
+            // Within half the slack: the edges, rounded to float, then still
+            // lie on either side of the true value.
+            ASSERT_LE(worst, boltTurnSlack / 2) << "dy " << dy << " dx " << dx;
         }
     // And the slack is no wider than it needs to be by far.
     EXPECT_GT(worst, boltTurnSlack / 100.);
