@@ -221,12 +221,14 @@ TEST_F(ArcTest, HeadlessBoltsCountTheStepsWhoseGlowReachesIntoTheView)
     screen.setView(scene.view);
 }
 
-TEST_F(ArcTest, EstimatedTurnIsWithinItsSlackForEveryStepInReach)
+TEST_F(ArcTest, EstimatedMoveIsWithinItsSlackForEveryStepInReach)
 {
     // Every whole difference the estimate is made for, with every random
-    // number: the float cosine and sine the full arithmetic gives lie within
-    // the slack the step relies on. This is the whole of the estimate's
-    // domain, so no step in reach can be misjudged.
+    // number: the walk's own move, 9 times the float cosine and sine the
+    // full arithmetic gives, lies within half the slack the step relies on
+    // (the slack's edges, rounded to float, then still lie either side of
+    // it). This is the whole of the estimate's domain, so no step in reach
+    // can be misjudged.
     double worst = 0.;
     for (int dy = -boltEstimateReach; dy <= boltEstimateReach; ++dy)
         for (int dx = -boltEstimateReach; dx <= boltEstimateReach; ++dx) {
@@ -235,16 +237,14 @@ TEST_F(ArcTest, EstimatedTurnIsWithinItsSlackForEveryStepInReach)
             float theta = std::atan2(float(dy), float(dx));
             for (int k = 0; k < 10; ++k) {
                 float phi = theta + 0.2f * float(k - 20);
-                boltTurnEstimate near = boltTurnEstimated(dy, dx, k);
-                worst = std::max({worst, std::fabs(double(std::cos(phi)) - near.cosine),
-                                  std::fabs(double(std::sin(phi)) - near.sine)});
+                float moveX = 9.f * std::cos(phi), moveY = 9.f * std::sin(phi);
+                boltMoveEstimate near = boltMoveEstimated(dy, dx, k);
+                worst = std::max({worst, std::fabs(double(moveX) - near.x), std::fabs(double(moveY) - near.y)});
             }
-            // Within half the slack: the edges, rounded to float, then still
-            // lie on either side of the true value.
-            ASSERT_LE(worst, boltTurnSlack / 2) << "dy " << dy << " dx " << dx;
+            ASSERT_LE(worst, boltMoveSlack / 2) << "dy " << dy << " dx " << dx;
         }
     // And the slack is no wider than it needs to be by far.
-    EXPECT_GT(worst, boltTurnSlack / 100.);
+    EXPECT_GT(worst, boltMoveSlack / 100.);
 }
 
 TEST_F(ArcTest, BoltStepsEndWhereTheFullArithmeticEndsThem)

@@ -6,10 +6,10 @@
 
 namespace {
 
-boltTurnEstimate turnOf(int k)
+boltMoveEstimate turnOf(int k)
 {
     double turn = double(0.2f * float(k - 20));
-    return {float(std::cos(turn)), float(std::sin(turn))};
+    return {float(9 * std::cos(turn)), float(9 * std::sin(turn))};
 }
 
 // The bolt's truncated step end along one axis, in the float arithmetic the
@@ -21,7 +21,7 @@ int stepEnd(float from, float towards)
 
 } // namespace
 
-const boltTurnEstimate boltRandomTurns[10] = {turnOf(0), turnOf(1), turnOf(2), turnOf(3), turnOf(4),
+const boltMoveEstimate boltRandomTurns[10] = {turnOf(0), turnOf(1), turnOf(2), turnOf(3), turnOf(4),
                                               turnOf(5), turnOf(6), turnOf(7), turnOf(8), turnOf(9)};
 
 boltPoint boltStepWorkedOut(int px, int py, int tx, int ty, int k)

@@ -27,30 +27,32 @@ struct boltPoint {
 // origin; other steps are worked out in full.
 const int boltEstimateReach = 1024;
 const int boltEstimateFarthest = 1 << 24;
-// How far the single-precision cosine and sine of the turn may lie from the
-// estimate at most (several times what they were ever seen to).
-const float boltTurnSlack = 4e-6f;
+// How far the step's move as the walk works it out (9 times the
+// single-precision cosine, rounded to float, and likewise the sine) may lie
+// from the estimate: twice what it may be seen to, and several times that.
+const float boltMoveSlack = 3.6e-5f;
 
-struct boltTurnEstimate {
-    float cosine = 0.f;
-    float sine = 0.f;
+struct boltMoveEstimate {
+    float x = 0.f;
+    float y = 0.f;
 };
-// The cosine and sine of each random turn 0.2 k - 4 (as the float the walk
-// adds to the arc tangent).
-extern const boltTurnEstimate boltRandomTurns[10];
+// 9 times the cosine and sine of each random turn 0.2 k - 4 (as the float
+// the walk adds to the arc tangent).
+extern const boltMoveEstimate boltRandomTurns[10];
 
-// The cosine and sine of the step's direction before it moves the bolt: the
-// turn of (dy, dx) by 0.2 k - 4 radians, a rotation of the direction's own
-// cosine dx / r and sine dy / r. For differences within the reach and k 0..9
-// (the squared length is then a whole float). In floats, whose few roundings
-// stay well within the slack: the walk waits for each step's end before the
-// next, and a float square root and division take less time.
-inline boltTurnEstimate boltTurnEstimated(int dy, int dx, int k)
+// The step's move before it is taken from the point: 9 pixels in the
+// direction of (dx, dy) turned by 0.2 k - 4 radians, a rotation of the
+// direction's own cosine dx / r and sine dy / r. For differences within the
+// reach and k 0..9 (the squared length is then a whole float). In floats,
+// whose few roundings stay well within the slack: the walk waits for each
+// step's end before the next, and a float square root and division take less
+// time.
+inline boltMoveEstimate boltMoveEstimated(int dy, int dx, int k)
 {
     float x = float(dx), y = float(dy);
     float length = std::sqrt(x * x + y * y);
-    const boltTurnEstimate& turn = boltRandomTurns[k];
-    return {(x * turn.cosine - y * turn.sine) / length, (y * turn.cosine + x * turn.sine) / length};
+    const boltMoveEstimate& turn = boltRandomTurns[k];
+    return {(x * turn.x - y * turn.y) / length, (y * turn.x + x * turn.y) / length};
 }
 
 // The same, always worked out in full: arc tangent, turn, cosine and sine.
@@ -61,18 +63,17 @@ boltPoint boltStepWorkedOut(int px, int py, int tx, int ty, int k);
 // within 2^24 pixels of the origin; false when the estimate leaves it open.
 inline bool boltStepEstimated(int px, int py, int dx, int dy, int k, boltPoint& end)
 {
-    // The float cosine lies within the slack of the estimate, and the step's
-    // end only falls (or stays) as the cosine grows: ends that agree at both
-    // edges are the end for the true cosine too. Rounding the edges to float
-    // moves them by far less than the slack. Likewise for the sine. Within
+    // The walk's move lies within half the slack of the estimate, so between
+    // the slack's edges even once they are rounded to float; and the step's
+    // end only falls (or stays) as the move grows: ends that agree at both
+    // edges are the end for the walk's own move too. Likewise for y. Within
     // 2^24 pixels the float end is far inside the int range, where the plain
     // conversion truncates as truncToInt does.
-    boltTurnEstimate near = boltTurnEstimated(dy, dx, k);
+    boltMoveEstimate move = boltMoveEstimated(dy, dx, k);
     float fx = float(px), fy = float(py);
-    end.x = int(fx - 9.f * float(near.cosine - boltTurnSlack));
-    end.y = int(fy - 9.f * float(near.sine - boltTurnSlack));
-    return end.x == int(fx - 9.f * float(near.cosine + boltTurnSlack)) &&
-           end.y == int(fy - 9.f * float(near.sine + boltTurnSlack));
+    end.x = int(fx - (move.x + boltMoveSlack));
+    end.y = int(fy - (move.y + boltMoveSlack));
+    return end.x == int(fx - (move.x - boltMoveSlack)) && end.y == int(fy - (move.y - boltMoveSlack));
 }
 
 inline bool boltWithinReach(long long d)
