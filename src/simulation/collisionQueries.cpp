@@ -21,13 +21,24 @@ unsigned only(kind k)
 }
 
 // Some object of the container collides with r; with a self box given, the
-// objects whose box equals it are skipped.
+// objects whose box equals it are skipped. Two boxes with their bounds in
+// order (the usual case; then none is not a number) collide exactly when each
+// starts before the other ends, on both axes: most objects are refused in a
+// comparison or two, and the others take the full test.
 template <class T>
 bool anyHits(const std::vector<T>& objects, const rectangle& r, const rectangle* self = nullptr)
 {
-    for (const T& o : objects)
-        if ((!self || !(o.rect == *self)) && isCollision(o.rect, r))
+    if (objects.empty())
+        return false;
+    const bool ordered = r.x1 <= r.x2 && r.y1 <= r.y2;
+    for (const T& o : objects) {
+        const rectangle& b = o.rect;
+        bool hits = ordered && b.x1 <= b.x2 && b.y1 <= b.y2
+                        ? b.x1 <= r.x2 && r.x1 <= b.x2 && b.y1 <= r.y2 && r.y1 <= b.y2
+                        : isCollision(b, r);
+        if (hits && (!self || !(b == *self)))
             return true;
+    }
     return false;
 }
 
