@@ -105,6 +105,11 @@ TEST_F(ArcTest, BoltsOnlyWhileLiveAndNoneBetweenClosePosts)
     // Off: the two posts only. Live: posts and three bolts of many steps,
     // each step one draw (its glow and core in one).
     EXPECT_EQ(callsAt(scene, 40), 2u);
+    // The two posts are one picture drawn twice in a row: one run.
+    screen.display();
+    EXPECT_EQ(callsAt(scene, 40), 2u);
+    screen.display();
+    EXPECT_EQ(screen.lastFrameCounts().runs, 1u);
     EXPECT_GT(callsAt(scene, 0), 2u + 3u * 20u);
     // Posts 5 apart (x plus y): no bolt, but the crackle and the damage.
     level close;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <cmath>
 
 void drawElectricities(level& scene)
@@ -19,14 +20,26 @@ void drawElectricities(level& scene)
     // Most levels have no arcs: no post to set up.
     if (scene.electricities.empty())
         return;
-    sf::Sprite post;
-    setImage(post, img_electricitySupport);
+    // Without pixels the posts are only counted, as the window counts a
+    // sprite of their picture: no sprite is built.
+    std::optional<sf::Sprite> post;
+    const sf::Texture* postPicture = nullptr;
+    if (screen.drawsPixels()) {
+        post.emplace();
+        setImage(*post, img_electricitySupport);
+    } else {
+        postPicture = img_electricitySupport.texture();
+    }
     for (electricity& arc : scene.electricities) {
         // The posts show whether the arc is live or not.
-        post.setPosition(float(arc.x1) - 8.f, float(arc.y1) - 8.f);
-        screen.draw(post);
-        post.setPosition(float(arc.x2) - 8.f, float(arc.y2) - 8.f);
-        screen.draw(post);
+        if (post) {
+            post->setPosition(float(arc.x1) - 8.f, float(arc.y1) - 8.f);
+            screen.draw(*post);
+            post->setPosition(float(arc.x2) - 8.f, float(arc.y2) - 8.f);
+            screen.draw(*post);
+        } else {
+            screen.countOnly(postPicture, sf::BlendAlpha, true, 2);
+        }
         if (arc.live(scene.frameCount)) {
             // The crackle starts once when the arc goes live.
             if (!arc.soundOn) {
