@@ -5,12 +5,12 @@
 // (0.2 k - 4 radians for the random number k), and the step's end is the
 // point truncated to whole pixels.
 //
-// Only that whole-pixel end matters to the walk, and for all but a few steps
-// in ten thousand it is the same for any direction within a millionth of a
-// radian or so of the exact one. The cosine and sine of the turn are
-// therefore first estimated from the differences alone (no arc tangent, no
-// sine): when both ends come out the same at either edge of the estimate's
-// slack, that is the end; otherwise the step is worked out in full.
+// Only that whole-pixel end matters to the walk, and for all but about one
+// step in five hundred it is the same for any direction within a few
+// millionths of a radian of the exact one. The step's move is therefore
+// first estimated from the differences alone (no arc tangent, no sine): when
+// both ends come out the same at either edge of the estimate's slack, that
+// is the end; otherwise the step is worked out in full.
 
 #include "geometry/gameRandom.h"
 
