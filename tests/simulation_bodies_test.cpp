@@ -176,6 +176,61 @@ TEST_F(Bodies, UntouchedFallingBlocksNoticeWallsThatComeGoAndMoveAboveThem)
     }
 }
 
+TEST_F(Bodies, FallenFallingBlocksNoticeWallsThatComeGoAndMoveBelowThem)
+{
+    // A fallen block keeps its look at the walls just below it while its box
+    // and the walls stay the same (apart from its look above, taken before it
+    // was set off). Ledges come, go and move under the blocks
+    // (touching their bottom, a pixel or two below, or beside them); every
+    // frame a block falls exactly when the plain probe, asked before the
+    // step, finds room below it (once it has waited).
+    std::mt19937 random(61);
+    for (int scene = 0; scene < 30; ++scene) {
+        std::string text = "b 0 2000 3000 32\n";
+        for (int i = 0; i < 8; ++i)
+            text += "f " + std::to_string(100 + 64 * i) + " 400\nb " + std::to_string(100 + 64 * i) + " 432 32 8\n";
+        // Every other block is set off by a wall just above it and, with
+        // nothing under it, starts to fall in the 13th frame, its box as when
+        // it looked above; the others fell long ago. The ledges change once
+        // the first have fallen.
+        for (int i = 1; i < 8; i += 2)
+            text += "b " + std::to_string(100 + 64 * i) + " 368 32 32\n";
+        auto l = levelFromText(text);
+        for (std::size_t i = 0; i < l->fallingBlocks.size(); i += 2)
+            l->fallingBlocks[i].shakeTimer = 20;
+        for (std::size_t i = 1; i < l->fallingBlocks.size(); i += 2)
+            l->blocks[1 + i].rect = rectangle(-500.f, -400.f, 0.f, 8.f);
+        for (int frame = 0; frame < 50; ++frame) {
+            std::size_t ledge = 1 + std::size_t(random() % 8);
+            switch (frame < 16 ? 3 : random() % 4) {
+            case 0: {
+                // A ledge under a block again, its top 0, 1 or 2 pixels below it.
+                const fallingBlock& f = l->fallingBlocks[ledge - 1];
+                float top = f.rect.y2 + 1.f + float(random() % 3) - (random() % 4 == 0 ? 0.5f : 0.f);
+                l->blocks[ledge].rect = rectangle(f.rect.x1 + float(int(random() % 40) - 20), f.rect.x1 + 31.f, top,
+                                                  top + 8.f);
+                break;
+            }
+            case 1:
+                l->blocks[ledge].rect = rectangle(-500.f, -400.f, 0.f, 8.f); // gone
+                break;
+            case 2:
+                l->blocks[ledge].rect = l->blocks[ledge].rect.shift(float(int(random() % 5) - 2), 0.5f);
+                break;
+            default:
+                break;
+            }
+            std::vector<bool> expected;
+            for (const fallingBlock& f : l->fallingBlocks)
+                expected.push_back(f.shakeTimer > 12 && l->placeFree(f, 0.f, 1.f));
+            l->step();
+            for (std::size_t i = 0; i < l->fallingBlocks.size(); ++i)
+                ASSERT_EQ(l->fallingBlocks[i].vy != 0.f, expected[i])
+                    << "scene " << scene << ", frame " << frame << ", block " << i;
+        }
+    }
+}
+
 TEST_F(Bodies, HeroPushesAMovableBlockAtFourThirdsPixelsPerFrame)
 {
     // The hero's right edge at 199 touches the block's box moved left by 1.

@@ -14,16 +14,18 @@ public:
     float y = 0.f;
     float vy = 0.f;     // falling speed
     int shakeTimer = 0; // 0 untouched, then frames since the trigger; shakes while 1 to 15
-    // Whether the walls leave room just above it, as last asked by the step
-    // for this box and this build of the walls' grid (an untouched block
-    // asks every frame).
-    struct wallsAbove {
+    // Whether the walls leave room just above it (an untouched block asks
+    // every frame) and just below it (a fallen one does), as last asked by the
+    // step for this box and this build of the walls' grid.
+    struct wallsLook {
         rectangle box;
         std::size_t wallBuild;
         bool clear;
     };
     bool wallsAboveKnown = false;
-    wallsAbove above{};
+    wallsLook above{};
+    bool wallsBelowKnown = false;
+    wallsLook below{};
 
     fallingBlock(float x_, float y_);
     void updateGeometry()

@@ -115,7 +115,12 @@ void movingBlock::draw()
         screen.draw(sprite);
         return;
     }
-    // Platforms keep their one picture on every tile.
+    // Platforms keep their one picture on every tile. Headless the tiles are
+    // only counted, which leaves the sprite as it is: no copy is needed.
+    if (screen.headless()) {
+        drawTileGrid(sprite, truncToInt(rect.x1), truncToInt(rect.y1), tilesX, tilesY, false);
+        return;
+    }
     sf::Sprite tile = sprite;
     drawTileGrid(tile, truncToInt(rect.x1), truncToInt(rect.y1), tilesX, tilesY, false);
 }

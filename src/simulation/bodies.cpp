@@ -91,23 +91,24 @@ void stepMovingBlocks(level& l)
 
 namespace {
 
+// The walls' half of placeFree(f, 0, dy), kept while the block's box and the
+// walls' grid stay the same (the walls' answer depends on nothing else).
+bool wallsFreeKept(level& l, fallingBlock& f, float dy, fallingBlock::wallsLook& known, bool& isKnown)
+{
+    if (!l.staticBlocks.active)
+        return l.wallsFree(f, 0.f, dy);
+    if (!isKnown || !(known.box == f.rect) || known.wallBuild != l.staticBlocks.builds()) {
+        known = {f.rect, l.staticBlocks.builds(), l.wallsFree(f, 0.f, dy)};
+        isKnown = true;
+    }
+    return known.clear;
+}
+
 // Nothing within the trigger's reach above the block: placeFree(f, 0,
-// fallTrigger), with the walls' half kept while the block's box and the walls'
-// grid stay the same (the walls' answer depends on nothing else).
+// fallTrigger), the walls' half kept.
 bool nothingAbove(level& l, fallingBlock& f)
 {
-    bool walls;
-    if (l.staticBlocks.active) {
-        fallingBlock::wallsAbove& known = f.above;
-        if (!f.wallsAboveKnown || !(known.box == f.rect) || known.wallBuild != l.staticBlocks.builds()) {
-            known = {f.rect, l.staticBlocks.builds(), l.wallsFree(f, 0.f, fallTrigger)};
-            f.wallsAboveKnown = true;
-        }
-        walls = known.clear;
-    } else {
-        walls = l.wallsFree(f, 0.f, fallTrigger);
-    }
-    return walls && l.bodiesFree(f, 0.f, fallTrigger);
+    return wallsFreeKept(l, f, fallTrigger, f.above, f.wallsAboveKnown) && l.bodiesFree(f, 0.f, fallTrigger);
 }
 
 } // namespace
@@ -125,7 +126,9 @@ void stepFallingBlocks(level& l)
         int waited = f.shakeTimer++;
         if (waited <= fallDelay)
             continue;
-        if (l.placeFree(f, 0.f, 1.f)) {
+        // placeFree(f, 0, 1), the walls' half kept: a fallen block rests
+        // where it landed, asking every frame.
+        if (wallsFreeKept(l, f, 1.f, f.below, f.wallsBelowKnown) && l.bodiesFree(f, 0.f, 1.f)) {
             float sum = float(f.vy + gravity);
             f.vy = float(sum * fallDamping);
             if (f.vy != 0.f && !l.placeFree(f, 0.f, f.vy)) {
