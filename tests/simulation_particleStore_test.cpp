@@ -63,8 +63,14 @@ particule spawn(int kind, std::mt19937& pick)
         return accParticule(x, y, float(int(pick() % 9) - 4) / 2.f, int(pick() % 140));
     case 1:
         return particuleWind(x, y);
-    case 2:
-        return arbreBossParticule(x, y, sf::Color(sf::Uint8(pick()), sf::Uint8(pick()), 7, sf::Uint8(pick())));
+    case 2: {
+        sf::Color colour{sf::Uint8(pick()), sf::Uint8(pick()), 7, sf::Uint8(pick())};
+        particule pixel = arbreBossParticule(x, y, colour);
+        // Some nearly out already, among the others and beside each other.
+        if (pick() % 4 == 0)
+            pixel.intensity = float(1 + pick() % 5);
+        return pixel;
+    }
     case 3:
         return particuleDead(x, y);
     case 4:
@@ -99,6 +105,7 @@ TEST(ParticleStore, StepsAsTheParticlesSteppedOneByOne)
         {"the boss tree: fires and arrow puffs", 10, 85, 30},
         {"fires only", 10, 100, 25},
         {"no fire", 9, 0, 8},
+        {"the tree's pixels among streaks", 3, 0, 40},
     };
     for (const sceneCase& c : cases) {
         for (bool seen : {true, false}) {
@@ -116,7 +123,9 @@ TEST(ParticleStore, StepsAsTheParticlesSteppedOneByOne)
                     // Spawning draws from the game's generator: both get the same particle.
                     int spawned = frame < 300 ? int(pick() % unsigned(c.perFrame + 1)) : 0;
                     for (int i = 0; i < spawned; ++i) {
-                        int kind = int(pick() % 100) < c.fireShare ? 9 : int(pick() % unsigned(c.kinds == 10 ? 9 : c.kinds));
+                        int kind = int(pick() % 100) < c.fireShare
+                                       ? 9
+                                       : int(pick() % unsigned(c.kinds == 10 ? 9 : c.kinds));
                         particule p = spawn(kind, pick);
                         store.push_front(p);
                         plain.push_front(p);

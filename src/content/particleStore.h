@@ -73,21 +73,17 @@ public:
     particule& front() { return *begin(); }
     const particule& front() const { return *begin(); }
 
-    // A particle put just after one of its kind with the same age and
-    // intensity joins its run. But for the burst tree's pixels, which draw
-    // when they dim, every kind finishes by its age or intensity alone, so
-    // the particles of one emission finish together and a run without a
-    // window steps them as one (see removeRunsIf).
+    // A particle put just after one of its kind joins its run, which a run
+    // without a window steps at once (see removeRunsIf).
     void push_front(const particule& p)
     {
         m_items.push_back(p);
         ++m_live;
         particule& added = m_items.back();
         added.run = 0;
-        if (added.kind != particleKind::treeBurst && m_items.size() >= 2) {
+        if (m_items.size() >= 2) {
             const particule& before = m_items[m_items.size() - 2];
-            if (before.kind == added.kind && before.age == added.age && before.intensity == added.intensity &&
-                before.run < maxRun)
+            if (before.kind == added.kind && before.run < maxRun && joins(before, added))
                 added.run = std::uint16_t(before.run + 1);
         }
     }
@@ -143,6 +139,18 @@ public:
     }
 
 private:
+    // Every kind but the burst tree's pixels finishes by its age or intensity
+    // alone: with the same age and intensity the particles of one emission
+    // finish together. The pixels dim by at most 1 a frame, by their own
+    // draws, and go out under 1: they join while none of them can go out in
+    // the next frame (a run of them is broken up before one can).
+    static bool joins(const particule& before, const particule& added)
+    {
+        if (added.kind == particleKind::treeBurst)
+            return before.intensity >= 2 && added.intensity >= 2;
+        return before.age == added.age && before.intensity == added.intensity;
+    }
+
     // Counts the particles just marked gone and gives up the slots it can.
     void settleDropped(std::size_t dropped)
     {

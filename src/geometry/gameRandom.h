@@ -31,6 +31,17 @@ public:
         skip(count);
         return next();
     }
+    // The numbers made and not handed out yet, to be taken in place: take()
+    // hands out that many (at most ready()) as the words they come from,
+    // each word's number being number(word).
+    int ready() const { return size - m_next; }
+    const std::int32_t* take(int count)
+    {
+        const std::int32_t* words = m_words + m_next;
+        m_next += count;
+        return words;
+    }
+    static int number(std::int32_t word) { return int(std::uint32_t(word) >> 1); }
     // Goes past that many numbers, as that many next() would.
     void skip(int count)
     {

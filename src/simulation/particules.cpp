@@ -3,8 +3,10 @@
 #include "geometry/angles.h"
 #include "geometry/gameRandom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -421,6 +423,42 @@ bool stepLeavingFlights(particule& p)
     return p.step();
 }
 
+// Unseen, the burst tree's pixels only dim: four draws sway a pixel, the
+// fifth dims it. A run of them, newest first just before the pixel given
+// (see particleStore::push_front), takes its draws in place; none of them
+// goes out in this frame, and the run is broken up once one of them could
+// in the next.
+bool pixelsDimmed(particule& newest)
+{
+    const std::size_t count = std::size_t(newest.run) + 1;
+    particule* pixel = &newest;
+    bool nearlyOut = false;
+    for (std::size_t k = 0; k < count;) {
+        std::size_t ready = std::size_t(gameRandomNumbers.ready() / 5);
+        if (ready == 0) {
+            particule& q = *(pixel - k);
+            q.intensity -= float(unsigned(gameRandomNumbers.nextAfter(4)) % 2u);
+            nearlyOut = nearlyOut || q.intensity < 2;
+            ++k;
+            continue;
+        }
+        std::size_t n = std::min(ready, count - k);
+        const std::int32_t* words = gameRandomNumbers.take(int(5 * n));
+        for (std::size_t j = 0; j < n; ++j) {
+            particule& q = *(pixel - (k + j));
+            q.intensity -= float(unsigned(gameRandomState::number(words[5 * j + 4])) % 2u);
+            nearlyOut = nearlyOut || q.intensity < 2;
+        }
+        k += n;
+    }
+    if (count == 1)
+        return newest.intensity < 1;
+    if (nearlyOut)
+        for (std::size_t k = 0; k < count; ++k)
+            (pixel - k)->run = 0;
+    return false;
+}
+
 // One frame of a particle among the level's when nobody looks at them (a
 // run without a window): only what decides when it finishes is kept. The
 // newest particle of a run (see particleStore::push_front) ages for the
@@ -434,9 +472,7 @@ bool stepUnseen(particule& p, std::size_t& along)
         gameRandomNumbers.skip(int(p.run) + 1);
         return fireAged(p);
     case particleKind::treeBurst:
-        // Four draws sway it, the fifth dims it.
-        p.intensity -= float(unsigned(gameRandomNumbers.nextAfter(4)) % 2u);
-        return p.intensity < 1;
+        return pixelsDimmed(p);
     case particleKind::accelerator:
         return accAged(p);
     case particleKind::wind:
