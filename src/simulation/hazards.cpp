@@ -210,12 +210,6 @@ void stepCreepers(level& l)
 
 namespace {
 
-// An arrow more than a view's size outside what the camera can show, and
-// moving further out, can never come back into sight nor reach a hero there:
-// it is dropped, so that a trap firing for ever costs the same every frame.
-// Flying arrows keep their speed; stuck ones never move sideways again and
-// only ever gain downward speed, so only an arrow flying up is sure to stay
-// above. An arrow at no finite place is nowhere to be seen either.
 // Whether what a stuck arrow is in still holds it. Its tip does not move, and
 // walls only change with a new build of their grid: a tip found in a wall is
 // not looked for again until one of them changes.
@@ -232,15 +226,29 @@ bool stillHeld(const level& l, arrow& a)
     return a.heldByWall || l.collisionWithAllBlock(a.tip);
 }
 
-bool goneForGood(const level& l, const arrow& a)
+// An arrow more than a view's size outside what the camera can show, and
+// moving further out, can never come back into sight nor reach a hero there:
+// it is dropped, so that a trap firing for ever costs the same every frame.
+// Flying arrows keep their speed; stuck ones never move sideways again and
+// only ever gain downward speed, so only an arrow flying up is sure to stay
+// above. An arrow at no finite place is nowhere to be seen either.
+// What the camera can show is worked out once for all the arrows.
+struct shownArea {
+    double minX, minY, maxX, maxY;
+};
+
+shownArea areaShown(const level& l)
+{
+    const double minX = l.viewMinX, minY = l.viewMinY;
+    return {minX, minY, std::max<double>(l.viewMaxX, minX + 640.0), std::max<double>(l.viewMaxY, minY + 480.0)};
+}
+
+bool goneForGood(const shownArea& area, const arrow& a)
 {
     if (!std::isfinite(a.x) || !std::isfinite(a.y))
         return true;
-    const double minX = l.viewMinX, minY = l.viewMinY;
-    const double maxX = std::max<double>(l.viewMaxX, minX + 640.0);
-    const double maxY = std::max<double>(l.viewMaxY, minY + 480.0);
-    return (a.x < minX - 640.0 && a.vx <= 0.f) || (a.x > maxX + 640.0 && a.vx >= 0.f) ||
-           (a.y < minY - 480.0 && a.vy < 0.f && !a.stuck) || (a.y > maxY + 480.0 && a.vy >= 0.f);
+    return (a.x < area.minX - 640.0 && a.vx <= 0.f) || (a.x > area.maxX + 640.0 && a.vx >= 0.f) ||
+           (a.y < area.minY - 480.0 && a.vy < 0.f && !a.stuck) || (a.y > area.maxY + 480.0 && a.vy >= 0.f);
 }
 
 } // namespace
@@ -264,9 +272,10 @@ void stepArrows(level& l)
     }
     // Oldest first: the arrows fired last are at the front.
     std::size_t inWalls = 0;
+    const shownArea area = areaShown(l);
     for (auto after = l.arrows.end(); after != l.arrows.begin();) {
         auto a = std::prev(after);
-        if (goneForGood(l, *a) || (a->inWall && ++inWalls > maxArrowsInWalls))
+        if (goneForGood(area, *a) || (a->inWall && ++inWalls > maxArrowsInWalls))
             l.arrows.erase(a);
         else
             after = a;
