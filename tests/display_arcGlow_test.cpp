@@ -1,11 +1,11 @@
 // An arc's step is drawn as one call: its glow, handed over already
 // multiplied by its alpha and as two rectangles per band instead of five, and
 // its opaque core, with one blend that adds the first and lays the second
-// over. It must light exactly the pixels of the plain drawing, the glow added
-// and the core laid over it in two calls per step: on noise, so that any
-// colour off by one or any pixel lit once too often or too rarely shows, on
-// views on whole pixels, between them, scaled and turned. Runs under
-// xvfb-run.
+// over, shaded flat. It must light exactly the pixels of the plain drawing
+// (the glow added and the core laid over it in two calls per step, shaded
+// smoothly): on noise, so that any colour off by one or any pixel lit once
+// too often or too rarely shows, on views on whole pixels, between them,
+// scaled and turned. Runs under xvfb-run.
 
 #include "content/niveau.h"
 #include "geometry/gameRandom.h"
@@ -70,6 +70,18 @@ protected:
         scene.draw_electricity(x + 200, y - 200, x + 200, y + 200);
         scene.draw_electricity(x - 500, y - 400, x + 40, y + 30);
         scene.draw_electricity(x + 100, y + 50, x + 104, y + 49);
+        // A shape of one colour beside one whose corners differ, gathered
+        // into one call with the usual blend: that call is shaded smoothly.
+        const float fx = float(x), fy = float(y);
+        const sf::Color red(255, 0, 0, 200);
+        const sf::Vertex shapes[6] = {{{fx - 150.f, fy - 150.f}, red},
+                                      {{fx - 60.f, fy - 140.f}, red},
+                                      {{fx - 140.f, fy - 60.f}, red},
+                                      {{fx + 60.f, fy - 150.f}, red},
+                                      {{fx + 150.f, fy - 140.f}, sf::Color(0, 255, 0, 120)},
+                                      {{fx + 70.f, fy - 40.f}, sf::Color(0, 0, 255, 255)}};
+        screen.draw(shapes, 3, sf::Triangles);
+        screen.draw(shapes + 3, 3, sf::Triangles);
         screen.flush();
         EXPECT_GT(screen.drawCalls() - before, 0u);
 

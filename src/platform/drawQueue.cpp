@@ -2,6 +2,8 @@
 
 #include "platform/picture.h"
 
+#include <SFML/OpenGL.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -143,6 +145,7 @@ std::vector<sf::Vertex>& drawQueue::vertices(int joined, const sf::Texture* text
         b.vertices.clear();
         b.pieces.clear();
         b.solid = true;
+        b.oneColour = true;
         ++m_used;
     }
     batch& b = m_batches[std::size_t(joined)];
@@ -289,6 +292,12 @@ void drawQueue::add(const sf::Vertex* vertices, std::size_t count, const sf::Tex
     std::size_t first = out.size();
     out.insert(out.end(), vertices, vertices + count);
     batch& b = m_batches[std::size_t(joined)];
+    if (!texture && b.oneColour) {
+        bool single = count % 3 == 0;
+        for (std::size_t i = 0; single && i < count; i += 3)
+            single = vertices[i].color == vertices[i + 1].color && vertices[i].color == vertices[i + 2].color;
+        b.oneColour = single;
+    }
     // Sprites gathered by the caller are judged one by one.
     if (exact && count % 6 == 0 && count / 6 <= 4096) {
         for (std::size_t i = 0; i < count; i += 6) {
@@ -530,7 +539,12 @@ std::size_t drawQueue::flush(sf::RenderTarget& target)
         bool repeating = texture && b.repeat && !texture->isRepeated();
         if (repeating)
             texture->setRepeated(true);
+        bool flat = !texture && b.oneColour && target.setActive(true);
+        if (flat)
+            glShadeModel(GL_FLAT);
         target.draw(b.vertices.data(), b.vertices.size(), sf::Triangles, states);
+        if (flat)
+            glShadeModel(GL_SMOOTH);
         if (unsmoothed)
             texture->setSmooth(true);
         if (repeating)

@@ -29,7 +29,11 @@
 // each part keeping its picture coordinates. A pixel's last fully opaque
 // paint decides it alone, so the frame stays the same to the last bit. A
 // call that only paints opaque texels of an opaque picture is made without
-// blending: the same pixels for about three quarters of the work.
+// blending: the same pixels for about three quarters of the work. A call
+// without a picture whose triangles each have a single colour (arcs, beams)
+// is made with flat shading: the colour a triangle spreads over its pixels
+// is the colour of its corners either way, and a software renderer then
+// need not work it out pixel by pixel.
 
 #include <SFML/Graphics.hpp>
 
@@ -75,6 +79,7 @@ private:
         bool repeat = false; // drawn with the picture repeating
         bool exact = false;  // every piece samples texel centres
         bool solid = true;   // every piece an opaque rectangle (where its texels are)
+        bool oneColour = true; // every triangle in a single colour (untextured batches)
         std::vector<sf::Vertex> vertices;
         std::vector<piece> pieces;
     };

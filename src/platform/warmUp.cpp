@@ -33,10 +33,12 @@ const pictureWay pictureWays[] = {
 };
 const int pictureWayCount = int(sizeof(pictureWays) / sizeof(pictureWays[0]));
 
-// The shapes without a picture come first, one per blend: the usual one,
-// adding, and the arcs' glow and core in one.
+// The shapes without a picture come first, one per blend (the usual one,
+// adding, and the arcs' glow and core in one), shaded smoothly and, as the
+// game's gathered shapes of one colour per triangle are, flat.
 const sf::BlendMode shapeBlends[] = {sf::BlendAlpha, sf::BlendAdd, blendAddOrCover};
-const int shapeWays = int(sizeof(shapeBlends) / sizeof(shapeBlends[0]));
+const int shapeBlendCount = int(sizeof(shapeBlends) / sizeof(shapeBlends[0]));
+const int shapeWays = 2 * shapeBlendCount;
 const int wayCount = shapeWays + pictureCount * pictureWayCount;
 
 // Fills each picture with the window's pixels under the view's corner, when
@@ -113,7 +115,12 @@ bool rendererWarmUp::step(double seconds)
             const sf::Vertex shape[3] = {sf::Vertex(sf::Vector2f(0.f, 0.f), sf::Color::Transparent),
                                          sf::Vertex(sf::Vector2f(2.f, 0.f), sf::Color::Transparent),
                                          sf::Vertex(sf::Vector2f(0.f, 2.f), sf::Color::Transparent)};
-            window->draw(shape, 3, sf::Triangles, sf::RenderStates(shapeBlends[m_next]));
+            bool flat = m_next >= shapeBlendCount && window->setActive(true);
+            if (flat)
+                glShadeModel(GL_FLAT);
+            window->draw(shape, 3, sf::Triangles, sf::RenderStates(shapeBlends[m_next % shapeBlendCount]));
+            if (flat)
+                glShadeModel(GL_SMOOTH);
         } else {
             int index = m_next - shapeWays;
             const pictureWay& way = pictureWays[index % pictureWayCount];
