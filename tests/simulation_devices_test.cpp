@@ -2,11 +2,15 @@
 
 #include "support_simulation.h"
 
+#include "geometry/angles.h"
+#include "geometry/collision.h"
 #include "platform/ressource.h"
+#include "simulation/phases.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -127,6 +131,47 @@ TEST_F(Devices, SpikesKillEveryHeroTheyTouchAndTheHurtIsHeardOnce)
     l->step();
     EXPECT_EQ(l->pics[3].extension, 10);
     EXPECT_EQ(l->heroes[3].life, 0);
+}
+
+TEST_F(Devices, ASpikeKillsExactlyTheHeroesItsFlanksMeet)
+{
+    // Spikes at every whole angle and extension, and heroes all around them,
+    // a pixel or a fraction inside or outside their reach: a hero dies
+    // exactly when the segment test finds one of the two flanks in its box.
+    std::mt19937 random(5);
+    const double degree = 3.14159265358979323846 / 180;
+    int killed = 0, spared = 0;
+    for (int angle = -360; angle <= 720; angle += 3) {
+        level l;
+        l.pics.emplace_back(int(random() % 2000), int(random() % 2000), angle, 0, spikeAboveThreshold,
+                            std::vector<int>());
+        pic& p = l.pics.back();
+        p.extension = int(random() % 33);
+        for (int n = 0; n < 12; ++n) {
+            // Around the tip or a base corner of the spike.
+            double a = double(p.angle) * degree, e = p.extension + (n % 2 ? 32 : 0);
+            float x = float(p.x + e * std::cos(a)) + float(int(random() % 321) - 160) / 4.f - 15.f;
+            float y = float(p.y - e * std::sin(a)) + float(int(random() % 321) - 160) / 4.f - 15.f;
+            l.heroes.emplace_back(x, y);
+        }
+        stepSpikes(l);
+        // The flanks, worked out plainly with the game's angle constants.
+        float theta = float(p.angle * degreesToRadians);
+        float c = std::cos(theta), sn = std::sin(theta);
+        float e = float(p.extension), length = e + 32;
+        float tipX = p.x + length * c, tipY = p.y - length * sn;
+        float baseX = p.x + e * c, baseY = p.y - e * sn;
+        double cw = std::cos(double(theta) + quarterTurn), sw = std::sin(double(theta) + quarterTurn);
+        line first(float(baseX + 8 * cw), float(baseY - 8 * sw), tipX, tipY);
+        line second(float(baseX - 8 * cw), float(baseY + 8 * sw), tipX, tipY);
+        for (const hero& h : l.heroes) {
+            bool meets = isCollision(h.rect, first) || isCollision(h.rect, second);
+            ASSERT_EQ(h.life == 0, meets) << "angle " << angle << " hero at " << h.x << ", " << h.y;
+            (meets ? killed : spared) += 1;
+        }
+    }
+    EXPECT_GT(killed, 500);
+    EXPECT_GT(spared, 500);
 }
 
 TEST_F(Devices, AcceleratorAddsThenMultiplies)

@@ -31,6 +31,10 @@ public:
     struct flanksFor {
         int x, y, angle, extension;
         readySegment first, second;
+        // Both flanks' grown bounds together, for a box that both refuse
+        // quickly (neither flank flat nor upright): a box beyond them misses both.
+        float left, right, top, bottom;
+        bool quick;
     };
     bool flanksKnown = false;
     flanksFor flanks{};

@@ -71,7 +71,18 @@ void keepFlanks(pic& p)
         known.extension != p.extension) {
         line first, second;
         workOutFlanks(p, first, second);
-        known = {p.x, p.y, p.angle, p.extension, readied(first), readied(second)};
+        readySegment a = readied(first), b = readied(second);
+        known = {p.x,
+                 p.y,
+                 p.angle,
+                 p.extension,
+                 a,
+                 b,
+                 std::min(a.left, b.left),
+                 std::max(a.right, b.right),
+                 std::min(a.top, b.top),
+                 std::max(a.bottom, b.bottom),
+                 a.quick && b.quick && !a.flat && !a.upright && !b.flat && !b.upright};
         p.flanksKnown = true;
     }
 }
@@ -164,13 +175,17 @@ void stepSpikes(level& l)
     // it and refused in a few comparisons.
     for (hero& h : l.heroes) {
         readyBox box = readied(h.rect);
-        for (const pic& p : l.pics)
-            if (meets(box, p.flanks.first) || meets(box, p.flanks.second)) {
+        for (const pic& p : l.pics) {
+            const pic::flanksFor& f = p.flanks;
+            if (box.quick && f.quick && (box.x2 < f.left || box.x1 > f.right || box.y2 < f.top || box.y1 > f.bottom))
+                continue;
+            if (meets(box, f.first) || meets(box, f.second)) {
                 if (h.life > 0)
                     l.heroHurt();
                 h.life = 0;
                 break;
             }
+        }
     }
 }
 
