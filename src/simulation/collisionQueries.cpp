@@ -24,13 +24,11 @@ unsigned only(kind k)
 // objects whose box equals it are skipped. Two boxes with their bounds in
 // order (the usual case; then none is not a number) collide exactly when each
 // starts before the other ends, on both axes: most objects are refused in a
-// comparison or two, and the others take the full test.
+// comparison or two, and the others take the full test. `ordered` tells
+// whether r's bounds are in order.
 template <class T>
-bool anyHits(const std::vector<T>& objects, const rectangle& r, const rectangle* self = nullptr)
+bool anyHits(const std::vector<T>& objects, const rectangle& r, bool ordered, const rectangle* self)
 {
-    if (objects.empty())
-        return false;
-    const bool ordered = r.x1 <= r.x2 && r.y1 <= r.y2;
     for (const T& o : objects) {
         const rectangle& b = o.rect;
         bool hits = ordered && b.x1 <= b.x2 && b.y1 <= b.y2
@@ -40,6 +38,12 @@ bool anyHits(const std::vector<T>& objects, const rectangle& r, const rectangle*
             return true;
     }
     return false;
+}
+
+template <class T>
+bool anyHits(const std::vector<T>& objects, const rectangle& r, const rectangle* self = nullptr)
+{
+    return anyHits(objects, r, r.x1 <= r.x2 && r.y1 <= r.y2, self);
 }
 
 template <class T>
@@ -62,8 +66,9 @@ bool anyMeets(const std::vector<T>& objects, const line& s)
 
 bool scanHits(const level& l, const rectangle& r, unsigned kinds, unsigned skipKinds, const rectangle* self)
 {
+    const bool ordered = r.x1 <= r.x2 && r.y1 <= r.y2;
     auto test = [&](const auto& objects, kind k) {
-        return (kinds & only(k)) && anyHits(objects, r, skipKinds & only(k) ? self : nullptr);
+        return (kinds & only(k)) && anyHits(objects, r, ordered, skipKinds & only(k) ? self : nullptr);
     };
     return test(l.heroes, heroKind) || test(l.movingBlocks, movingBlockKind) ||
            test(l.fallingBlocks, fallingBlockKind) || test(l.movableBlocks, movableBlockKind) ||
