@@ -301,6 +301,61 @@ TEST_F(Hazards, ArrowsFarOutsideTheCameraRegionAndMovingAwayAreDropped)
     }
 }
 
+// Right at each edge of the area an arrow is dropped beyond (a view's size
+// outside the camera region), a float step inside, on it and a step outside,
+// moving every way, flying or stuck: kept exactly when the plain test, with
+// the edges worked out from the region for each arrow, keeps it.
+TEST_F(Hazards, ArrowsAtTheEdgesOfTheFarAreaAreDroppedAsThePlainTestSays)
+{
+    const double minX = 0.0, minY = 0.0, maxX = 1000.0, maxY = 600.0; // the region below
+    const auto plainGone = [&](const arrow& a) {
+        if (!std::isfinite(a.x) || !std::isfinite(a.y))
+            return true;
+        return (a.x < minX - 640.0 && a.vx <= 0.f) || (a.x > maxX + 640.0 && a.vx >= 0.f) ||
+               (a.y < minY - 480.0 && a.vy < 0.f && !a.stuck) || (a.y > maxY + 480.0 && a.vy >= 0.f);
+    };
+    struct edge {
+        const char* name;
+        float x, y;   // a point on the edge
+        bool upright; // the edge is upright: the arrows are spread along x
+    } edges[] = {
+        {"left", -640.f, 300.f, true},
+        {"right", 1640.f, 300.f, true},
+        {"top", 500.f, -480.f, false},
+        {"bottom", 500.f, 1080.f, false},
+    };
+    const float speeds[] = {-17.f, -1.f, 0.f, 1.f, 17.f};
+    std::size_t dropped = 0, kept = 0;
+    for (const edge& e : edges)
+        for (int side = -1; side <= 1; ++side)
+            for (float v : speeds)
+                for (bool stuck : {false, true}) {
+                    const float across = e.upright ? e.x : e.y;
+                    // Where it is once stepped: on the edge or a float step off it.
+                    float at = across;
+                    if (side != 0)
+                        at = std::nextafter(across, side * INFINITY);
+                    const float vx = e.upright ? v : 0.5f, vy = e.upright ? 0.5f : v;
+                    const float x0 = e.upright ? at - vx : e.x - vx, y0 = e.upright ? e.y - vy : at - vy;
+                    auto l = levelFromText("v 0 0 1000 600\n");
+                    l->arrows.emplace_front(x0, y0, vx, vy);
+                    l->arrows.front().stuck = stuck;
+                    // Its state when it is judged: stepped and, stuck in nothing, falling.
+                    arrow judged = l->arrows.front();
+                    judged.step();
+                    if (stuck)
+                        judged.vy += 1;
+                    const bool gone = plainGone(judged);
+                    l->step();
+                    SCOPED_TRACE(std::string(e.name) + " side " + std::to_string(side) + " speed " +
+                                 std::to_string(v) + (stuck ? " stuck" : " flying"));
+                    ASSERT_EQ(l->arrows.size(), gone ? 0u : 1u);
+                    ++(gone ? dropped : kept);
+                }
+    EXPECT_GT(dropped, 20u) << "the cases reach beyond the edges";
+    EXPECT_GT(kept, 20u) << "the cases reach inside the edges";
+}
+
 TEST_F(Hazards, ATrapFiringEveryFrameKeepsABoundedNumberOfArrows)
 {
     auto l = levelFromText("v 0 0 640 480\nb 0 200 640 32\nh 100 170\narrowLauncher 300 60 0\n"

@@ -249,21 +249,23 @@ bool stillHeld(const level& l, arrow& a)
 // above. An arrow at no finite place is nowhere to be seen either.
 // What the camera can show is worked out once for all the arrows.
 struct shownArea {
-    double minX, minY, maxX, maxY;
+    // A view's size beyond what the camera can show, on each side.
+    double farLeft, farTop, farRight, farBottom;
 };
 
 shownArea areaShown(const level& l)
 {
     const double minX = l.viewMinX, minY = l.viewMinY;
-    return {minX, minY, std::max<double>(l.viewMaxX, minX + 640.0), std::max<double>(l.viewMaxY, minY + 480.0)};
+    const double maxX = std::max<double>(l.viewMaxX, minX + 640.0), maxY = std::max<double>(l.viewMaxY, minY + 480.0);
+    return {minX - 640.0, minY - 480.0, maxX + 640.0, maxY + 480.0};
 }
 
 bool goneForGood(const shownArea& area, const arrow& a)
 {
     if (!std::isfinite(a.x) || !std::isfinite(a.y))
         return true;
-    return (a.x < area.minX - 640.0 && a.vx <= 0.f) || (a.x > area.maxX + 640.0 && a.vx >= 0.f) ||
-           (a.y < area.minY - 480.0 && a.vy < 0.f && !a.stuck) || (a.y > area.maxY + 480.0 && a.vy >= 0.f);
+    return (a.x < area.farLeft && a.vx <= 0.f) || (a.x > area.farRight && a.vx >= 0.f) ||
+           (a.y < area.farTop && a.vy < 0.f && !a.stuck) || (a.y > area.farBottom && a.vy >= 0.f);
 }
 
 } // namespace
