@@ -248,6 +248,33 @@ TEST_F(Hazards, ArrowInAWallFallsOnceNoWallHoldsIt)
     }
 }
 
+// A falling arrow that comes into a wall is held there but keeps its speed,
+// so it goes on through the wall (at the speed it had) and falls again below.
+TEST_F(Hazards, AFallingArrowGoesOnThroughAWallItFallsInto)
+{
+    auto l = levelFromText("b 100 0 32 100\nb 0 300 400 50\n");
+    l->arrows.emplace_front(300.f, 50.f, -17.f, 0.f);
+    stepFrames(*l, 10);
+    const arrow& a = l->arrows.front();
+    ASSERT_TRUE(a.stuck);
+    ASSERT_EQ(a.vy, 0.f);
+    l->blocks.erase(l->blocks.begin());
+    int inWall = 0;
+    float speedInWall = 0.f;
+    for (int i = 0; i < 30; ++i) {
+        l->step();
+        if (a.y >= 300.f && a.y <= 350.f) {
+            if (inWall++ > 0) {
+                EXPECT_EQ(a.vy, speedInWall) << "held, it neither stops nor speeds up";
+            }
+            speedInWall = a.vy;
+        }
+    }
+    EXPECT_GT(inWall, 1);
+    EXPECT_GT(a.y, 350.f) << "through the wall";
+    EXPECT_GT(a.vy, speedInWall);
+}
+
 TEST_F(Hazards, ArrowKillsAHeroAndFallsOnceTheHeroIsGone)
 {
     auto l = levelFromText(floorLine + "h 200 170\n");
@@ -354,6 +381,96 @@ TEST_F(Hazards, ArrowsAtTheEdgesOfTheFarAreaAreDroppedAsThePlainTestSays)
                 }
     EXPECT_GT(dropped, 20u) << "the cases reach beyond the edges";
     EXPECT_GT(kept, 20u) << "the cases reach inside the edges";
+}
+
+// Arrows at rest in a wall are judged together while they are all well
+// inside the area arrows are kept in. Here that area's left, right and bottom
+// edges sweep across a wall full of them, to and fro, meeting them on whole
+// pixels and a float step off them: every frame exactly the arrows the plain
+// test drops are gone, the others stay in order and have not moved.
+TEST_F(Hazards, ArrowsAtRestInAWallAreDroppedAsThePlainTestSaysWhereverTheCameraRegionGoes)
+{
+    const auto plainGone = [](const level& l, const arrow& a) {
+        const double minX = l.viewMinX, minY = l.viewMinY;
+        const double maxX = std::max<double>(l.viewMaxX, minX + 640.0);
+        const double maxY = std::max<double>(l.viewMaxY, minY + 480.0);
+        if (!std::isfinite(a.x) || !std::isfinite(a.y))
+            return true;
+        return (a.x < minX - 640.0 && a.vx <= 0.f) || (a.x > maxX + 640.0 && a.vx >= 0.f) ||
+               (a.y < minY - 480.0 && a.vy < 0.f && !a.stuck) || (a.y > maxY + 480.0 && a.vy >= 0.f);
+    };
+    struct seen {
+        float x, y, vx, vy;
+        int alpha;
+    };
+    struct sweep {
+        const char* edge;
+        bool upright;                 // the edge is upright: the arrows are spread along x
+        float first, spacing;         // where the arrows are along the sweep
+        float across[3];              // and across it
+        void (*region)(level&, int);  // the camera region at step k of the sweep
+    } sweeps[] = {
+        // The area's left edge is at 100 + k, its right edge at 900 - k, its bottom at 500 - k.
+        {"left", true, 110.f, 20.f, {110.f, 300.f, 490.f}, [](level& l, int k) { l.viewMinX = 740 + k; }},
+        {"right", true, 110.f, 20.f, {110.f, 300.f, 490.f}, [](level& l, int k) {
+             l.viewMinX = -2000;
+             l.viewMaxX = 260 - k;
+         }},
+        {"bottom", false, 110.f, 10.f, {110.f, 500.f, 890.f}, [](level& l, int k) {
+             l.viewMinY = -2000;
+             l.viewMaxY = 20 - k;
+         }},
+    };
+    // Steps that go across the wall, with some steps back.
+    std::vector<int> ks;
+    for (int k = -5; k <= 110; k += 3)
+        ks.push_back(k);
+    for (int k = 100; k >= 40; k -= 7)
+        ks.push_back(k);
+    for (int k = 40; k <= 820; k += 11)
+        ks.push_back(k);
+    for (const sweep& s : sweeps) {
+        SCOPED_TRACE(s.edge);
+        auto l = levelFromText("v 0 0 1000 600\nb 100 100 800 400\n");
+        l->viewMaxX = 2000;
+        l->viewMaxY = 2000;
+        // Stuck where they are (half of them as if they had stuck in a wall).
+        for (int i = 0; i < 39; ++i)
+            for (float across : s.across) {
+                const float along = s.first + s.spacing * float(i);
+                for (float at : {std::nextafter(along, 0.f), along, std::nextafter(along, 1e4f)}) {
+                    l->arrows.emplace_front(s.upright ? at : across, s.upright ? across : at, 0.f, 0.f);
+                    l->arrows.front().stuck = true;
+                    l->arrows.front().inWall = i % 2 == 0;
+                }
+            }
+        // And some that fly into the wall and stick there.
+        for (float y : {150.f, 250.f, 350.f, 450.f})
+            l->arrows.emplace_front(980.f, y, -17.f, 0.f);
+        stepFrames(*l, 20);
+        ASSERT_EQ(l->arrows.size(), 39u * 3u * 3u + 4u);
+        for (const arrow& a : l->arrows)
+            ASSERT_TRUE(a.stuck && a.vx == 0.f && a.vy == 0.f && a.alpha == 255) << "all held";
+        for (int k : ks) {
+            s.region(*l, k);
+            std::vector<seen> kept, now;
+            for (const arrow& a : l->arrows)
+                if (!plainGone(*l, a))
+                    kept.push_back({a.x, a.y, a.vx, a.vy, a.alpha});
+            l->step();
+            for (const arrow& a : l->arrows)
+                now.push_back({a.x, a.y, a.vx, a.vy, a.alpha});
+            ASSERT_EQ(now.size(), kept.size()) << "at " << k;
+            for (std::size_t i = 0; i < now.size(); ++i) {
+                ASSERT_EQ(now[i].x, kept[i].x) << "at " << k;
+                ASSERT_EQ(now[i].y, kept[i].y) << "at " << k;
+                ASSERT_EQ(now[i].vx, kept[i].vx) << "at " << k;
+                ASSERT_EQ(now[i].vy, kept[i].vy) << "at " << k;
+                ASSERT_EQ(now[i].alpha, kept[i].alpha) << "at " << k;
+            }
+        }
+        EXPECT_TRUE(l->arrows.empty()) << "the edge went right across the wall";
+    }
 }
 
 TEST_F(Hazards, ATrapFiringEveryFrameKeepsABoundedNumberOfArrows)

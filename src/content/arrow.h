@@ -24,6 +24,10 @@ public:
     bool heldByWall = false;
     point heldAt;
     std::size_t heldBuild = 0;
+    // The build of the walls' grid it rests in (0: it does not rest): held
+    // by a wall of that build, with no speed, since before its last step.
+    // Until the walls change it stays exactly as it is.
+    std::size_t restingIn = 0;
 
     arrow(float x_, float y_, float vx_, float vy_);
     void step()

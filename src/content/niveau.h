@@ -44,6 +44,7 @@
 #include <SFML/Graphics.hpp>
 
 #include <iosfwd>
+#include <limits>
 #include <list>
 #include <string>
 #include <vector>
@@ -66,6 +67,12 @@ public:
     std::vector<creeper> creepers;
     std::vector<arrowLauncher> arrowLaunchers;
     std::list<arrow> arrows;
+    // Bounds around every arrow at rest in a wall, maybe looser: while they
+    // lie inside the area beyond which arrows are dropped, those arrows are
+    // not looked at one by one.
+    float restingArrowsLeft = std::numeric_limits<float>::infinity();
+    float restingArrowsRight = -std::numeric_limits<float>::infinity();
+    float restingArrowsBottom = -std::numeric_limits<float>::infinity();
     std::vector<arrowLauncherDetector> arrowLauncherDetectors;
     std::vector<pincette> pincettes;
     std::list<textpopup> textpopups;

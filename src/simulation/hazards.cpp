@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -272,7 +273,16 @@ bool goneForGood(const shownArea& area, const arrow& a)
 
 void stepArrows(level& l)
 {
+    // The boss's volleys leave some sixty arrows in its walls; those at rest
+    // are passed over while the walls stay the same build (builds count from
+    // 1, and no arrow rests while the grid does not answer).
+    const bool wallsKnown = l.staticBlocks.active;
+    const std::size_t build = wallsKnown ? l.staticBlocks.builds() : std::numeric_limits<std::size_t>::max();
     for (arrow& a : l.arrows) {
+        if (a.restingIn == build)
+            continue;
+        // A step with no speed leaves it where it is (a -0 becomes 0 once).
+        const bool still = a.stuck && a.vx == 0.f && a.vy == 0.f;
         a.step();
         if (!a.stuck) {
             if (fast(a))
@@ -286,15 +296,47 @@ void stepArrows(level& l)
             a.alpha = a.alpha > 10 ? a.alpha - 10 : 0;
             a.sprite.setColor(sf::Color(255, 255, 255, sf::Uint8(a.alpha)));
         }
+        // Held by a wall (stillHeld said so and keeps its answer for this
+        // build), it has not moved and will not: next frame's step, and the
+        // look at what holds it, would change nothing.
+        a.restingIn = 0;
+        if (wallsKnown && still && a.stuck && a.heldByWall && std::isfinite(a.x) && std::isfinite(a.y)) {
+            a.restingIn = build;
+            l.restingArrowsLeft = std::min(l.restingArrowsLeft, a.x);
+            l.restingArrowsRight = std::max(l.restingArrowsRight, a.x);
+            l.restingArrowsBottom = std::max(l.restingArrowsBottom, a.y);
+        }
     }
     // Oldest first: the arrows fired last are at the front.
     std::size_t inWalls = 0;
     const shownArea area = areaShown(l);
+    // An arrow at rest is finite, stuck and has no speed: it is gone for good
+    // only beyond the left, right or bottom edge. While the bounds around
+    // them all are inside those, none is; otherwise each one is judged, and
+    // the bounds are drawn again around those that stay.
+    const bool restingInside = l.restingArrowsLeft >= area.farLeft && l.restingArrowsRight <= area.farRight &&
+                               l.restingArrowsBottom <= area.farBottom;
+    float left = std::numeric_limits<float>::infinity(), right = -left, bottom = -left;
     for (auto after = l.arrows.end(); after != l.arrows.begin();) {
         auto a = std::prev(after);
-        if (goneForGood(area, *a) || (a->inWall && ++inWalls > maxArrowsInWalls))
+        bool gone;
+        if (a->restingIn == build) {
+            gone = !restingInside && (a->x < area.farLeft || a->x > area.farRight || a->y > area.farBottom);
+            if (!restingInside && !gone) {
+                left = std::min(left, a->x);
+                right = std::max(right, a->x);
+                bottom = std::max(bottom, a->y);
+            }
+        } else
+            gone = goneForGood(area, *a);
+        if (gone || (a->inWall && ++inWalls > maxArrowsInWalls))
             l.arrows.erase(a);
         else
             after = a;
+    }
+    if (!restingInside) {
+        l.restingArrowsLeft = left;
+        l.restingArrowsRight = right;
+        l.restingArrowsBottom = bottom;
     }
 }
