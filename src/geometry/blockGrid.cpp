@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -70,10 +71,21 @@ void blockGrid::rebuild()
     for (std::size_t i = 0; m_few && i < m_boxes.size(); ++i) {
         const rectangle& r = m_boxes[i];
         m_few = !std::isnan(r.x1) && !std::isnan(r.x2) && !std::isnan(r.y1) && !std::isnan(r.y2);
-        m_ordered.push_back({std::min(r.x1, r.x2), std::max(r.x1, r.x2), std::min(r.y1, r.y2), std::max(r.y1, r.y2)});
     }
-    if (!m_few)
-        m_ordered.clear();
+    if (m_few) {
+        const float none = std::numeric_limits<float>::quiet_NaN();
+        const fourFloats nothing = {none, none, none, none};
+        m_ordered.assign((m_boxes.size() + 3) / 4, orderedFour{nothing, nothing, nothing, nothing});
+        for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+            const rectangle& r = m_boxes[i];
+            orderedFour& four = m_ordered[i / 4];
+            const std::size_t lane = i % 4;
+            four.x1[lane] = std::min(r.x1, r.x2);
+            four.x2[lane] = std::max(r.x1, r.x2);
+            four.y1[lane] = std::min(r.y1, r.y2);
+            four.y2[lane] = std::max(r.y1, r.y2);
+        }
+    }
 
     // The grid spans every finite box.
     bool any = false;
@@ -199,13 +211,27 @@ bool blockGrid::anyHits(const rectangle& r, const rectangle* self) const
         // when each one's low end is at most the other's high end.
         const float x1 = std::min(r.x1, r.x2), x2 = std::max(r.x1, r.x2);
         const float y1 = std::min(r.y1, r.y2), y2 = std::max(r.y1, r.y2);
-        for (std::size_t i = 0; i < m_ordered.size(); ++i) {
-            const ordered& b = m_ordered[i];
-            if (b.x1 <= x2 && x1 <= b.x2 && b.y1 <= y2 && y1 <= b.y2 && (!self || !(m_boxes[i] == *self)))
-                return true;
+        const fourFloats left = {x1, x1, x1, x1}, right = {x2, x2, x2, x2};
+        const fourFloats top = {y1, y1, y1, y1}, bottom = {y2, y2, y2, y2};
+        typedef long long twoWords __attribute__((vector_size(16)));
+        for (const orderedFour& b : m_ordered) {
+            // Each lane all ones where that box meets r, else 0.
+            const auto meets = (b.x1 <= right) & (left <= b.x2) & (b.y1 <= bottom) & (top <= b.y2);
+            const twoWords halves = twoWords(meets);
+            if ((halves[0] | halves[1]) == 0)
+                continue;
+            const rectangle* boxes = &m_boxes[4 * std::size_t(&b - m_ordered.data())];
+            for (std::size_t lane = 0; lane < 4; ++lane)
+                if (meets[lane] && (!self || !(boxes[lane] == *self)))
+                    return true;
         }
         return false;
     }
+    return gridHits(r, self);
+}
+
+bool blockGrid::gridHits(const rectangle& r, const rectangle* self) const
+{
     return anyNear(r.x1, r.y1, r.x2, r.y2,
                    [&](const rectangle& box) { return (!self || !(box == *self)) && isCollision(box, r); });
 }

@@ -74,6 +74,9 @@ private:
     };
     bool cellsOf(float x1, float y1, float x2, float y2, cellRange& range) const;
     bool scanHits(const rectangle& r, const rectangle* self) const;
+    // The grid's half of anyHits, apart so that the look through a few boxes
+    // saves no registers for it.
+    [[gnu::noinline]] bool gridHits(const rectangle& r, const rectangle* self) const;
     bool scanMeets(const line& s) const;
     // A box with a bound at exactly v (in edges) meets s.
     bool edgeMeets(const std::vector<std::pair<float, int>>& edges, float v, const line& s) const;
@@ -83,11 +86,15 @@ private:
     // With few boxes (every shipped level has a dozen walls) looking through
     // them all is quicker than finding the cells of a query: their bounds are
     // kept in order, which answers a finite box query as the collision test
-    // does as long as no bound is not a number.
-    struct ordered {
-        float x1, x2, y1, y2;
+    // does as long as no bound is not a number. They are kept four to a
+    // group, bound by bound, and a query compares a group's four boxes at
+    // once; a last group short of four is filled with bounds that are not
+    // numbers, which compare false, so they meet nothing.
+    typedef float fourFloats __attribute__((vector_size(16)));
+    struct orderedFour {
+        fourFloats x1, x2, y1, y2;
     };
-    std::vector<ordered> m_ordered; // empty unless the boxes are few and all numbers
+    std::vector<orderedFour> m_ordered; // empty unless the boxes are few and all numbers
     bool m_few = false;
 
     bool m_built = false;
