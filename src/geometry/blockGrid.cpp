@@ -39,14 +39,20 @@ bool blockGrid::cellsOf(float x1, float y1, float x2, float y2, cellRange& range
         return false;
     // Cell numbers grow with the coordinate, so boxes that share a value share
     // a cell; clamped to the grid, which holds every gridded box.
+    // Clamping before flooring gives the same cell as flooring first (both
+    // ends are whole numbers), and the clamped value converts to an int
+    // plainly: the floor is then the truncation, less one below a negative
+    // fraction, which is quicker than the library's floor.
     auto cell = [](float v, float origin, float size, int count) {
-        double c = std::floor((double(v) - origin) / size);
-        return int(std::min(std::max(c, -1.0), double(count)));
+        double c = std::min(std::max((double(v) - origin) / size, -1.0), double(count));
+        int whole = int(c);
+        return double(whole) > c ? whole - 1 : whole;
     };
+    // A point (the arrows' and the stuck test's queries) is in one cell.
     range.x1 = cell(std::min(x1, x2), m_originX, m_cellW, m_cols);
-    range.x2 = cell(std::max(x1, x2), m_originX, m_cellW, m_cols);
+    range.x2 = x1 == x2 ? range.x1 : cell(std::max(x1, x2), m_originX, m_cellW, m_cols);
     range.y1 = cell(std::min(y1, y2), m_originY, m_cellH, m_rows);
-    range.y2 = cell(std::max(y1, y2), m_originY, m_cellH, m_rows);
+    range.y2 = y1 == y2 ? range.y1 : cell(std::max(y1, y2), m_originY, m_cellH, m_rows);
     range.x1 = std::max(range.x1, 0);
     range.y1 = std::max(range.y1, 0);
     range.x2 = std::min(range.x2, m_cols - 1);
