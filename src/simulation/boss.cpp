@@ -74,14 +74,21 @@ bool stepBoss(level& lvl, special& event)
     }
 
     // A button pressed to its last position lights a fire, which sways with the tree.
+    // All the fires of a frame sway alike: the sway is worked out once.
     int lit = 0;
     int k = 0;
+    double sway = 0.0;
+    bool swayKnown = false;
     for (const bouton& button : lvl.boutons) {
         if (button.value == button.positions - 1) {
             ++lit;
             // Only the first six buttons have a place on the tree.
             if (k < fireCount) {
-                int x = int(posFireX[k] - 5 * std::sin(timer / 100.0 * roughPi));
+                if (!swayKnown) {
+                    sway = 5 * std::sin(timer / 100.0 * roughPi);
+                    swayKnown = true;
+                }
+                int x = int(posFireX[k] - sway);
                 for (int i = 0; i < 4; ++i)
                     lvl.particules.push_front(fireParticule(x, posFireY[k]));
             }
