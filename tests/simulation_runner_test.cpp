@@ -152,6 +152,29 @@ TEST(Replay, TheWindowHoldsExactlyTheScriptsKeysInEveryFrame)
     EXPECT_EQ(run.frame(), script.frames());
 }
 
+TEST(Replay, LinesOfNoFramesHoldNoFrame)
+{
+    inputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("2 Right\n0 Up\n0\n3 Left\n0 Space\n0 Up\n1 Up Right\n0 Left\n", error)) << error;
+    const std::vector<std::vector<sf::Keyboard::Key>> held = {
+        {sf::Keyboard::Right}, {sf::Keyboard::Right}, {sf::Keyboard::Left},
+        {sf::Keyboard::Left},  {sf::Keyboard::Left},  {sf::Keyboard::Up, sf::Keyboard::Right},
+    };
+    ASSERT_EQ(script.frames(), long(held.size()));
+    auto l = levelFromText("b 0 128 4000 32\nh 64 98\n");
+    replay run(*l, script);
+    for (const std::vector<sf::Keyboard::Key>& keys : held) {
+        const long frame = run.frame();
+        run.runFrame();
+        for (sf::Keyboard::Key key : {sf::Keyboard::Left, sf::Keyboard::Right, sf::Keyboard::Up, sf::Keyboard::Space})
+            EXPECT_EQ(screen.isKeyDown(key), std::find(keys.begin(), keys.end(), key) != keys.end())
+                << "frame " << frame << ", key " << int(key);
+    }
+    run.runFrame();
+    EXPECT_FALSE(screen.isKeyDown(sf::Keyboard::Up)) << "after the last line nothing is held";
+}
+
 TEST(Replay, PagesThroughATextPanelThatOpensInTheStep)
 {
     // The hole exit: the hero waits at the hole, the nine-page story panel

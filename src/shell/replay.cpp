@@ -55,11 +55,25 @@ void replay::deliverKeys(const std::vector<sf::Keyboard::Key>& held)
     }
 }
 
+const std::vector<sf::Keyboard::Key>& replay::scriptedKeys()
+{
+    // Frames only go forward, so the span that holds this one is looked for
+    // from the last frame's, not from the first (a long solution has a
+    // hundred spans): a span passed stays passed.
+    static const std::vector<sf::Keyboard::Key> none;
+    const std::vector<inputScript::span>& spans = m_script.spans;
+    while (m_span < spans.size() && m_frame - m_spanStart >= spans[m_span].count) {
+        m_spanStart += spans[m_span].count;
+        ++m_span;
+    }
+    return m_span < spans.size() ? spans[m_span].keys : none;
+}
+
 void replay::runFrame(const std::function<void()>& beforeDisplay)
 {
     using clock = std::chrono::steady_clock;
     auto ms = [](clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    deliverKeys(m_script.keysAt(m_frame));
+    deliverKeys(scriptedKeys());
     m_timing = frameTiming();
     if (takeFrameEvents(m_level, m_pause, nullptr)) {
         // The window let go of every key when it lost the focus; a player

@@ -51,10 +51,15 @@ public:
 
 private:
     void deliverKeys(const std::vector<sf::Keyboard::Key>& held);
+    // The keys the script holds in this frame (its keysAt(m_frame)).
+    const std::vector<sf::Keyboard::Key>& scriptedKeys();
 
     level& m_level;
     const inputScript& m_script;
     long m_frame = 0;
+    // Where the last frame's span of the script is: its index and first frame.
+    std::size_t m_span = 0;
+    long m_spanStart = 0;
     bool m_inFrame = false;   // inside step or draw: a display there is a modal loop
     bool m_timed = false;
     std::chrono::steady_clock::time_point m_frameStart;
