@@ -278,6 +278,9 @@ void stepArrows(level& l)
     // 1, and no arrow rests while the grid does not answer).
     const bool wallsKnown = l.staticBlocks.active;
     const std::size_t build = wallsKnown ? l.staticBlocks.builds() : std::numeric_limits<std::size_t>::max();
+    const shownArea area = areaShown(l);
+    // Whether an arrow not at rest is gone for good once stepped.
+    bool someGone = false;
     for (arrow& a : l.arrows) {
         if (a.restingIn == build)
             continue;
@@ -305,17 +308,21 @@ void stepArrows(level& l)
             l.restingArrowsLeft = std::min(l.restingArrowsLeft, a.x);
             l.restingArrowsRight = std::max(l.restingArrowsRight, a.x);
             l.restingArrowsBottom = std::max(l.restingArrowsBottom, a.y);
-        }
+        } else if (!someGone)
+            someGone = goneForGood(area, a);
     }
-    // Oldest first: the arrows fired last are at the front.
-    std::size_t inWalls = 0;
-    const shownArea area = areaShown(l);
     // An arrow at rest is finite, stuck and has no speed: it is gone for good
     // only beyond the left, right or bottom edge. While the bounds around
     // them all are inside those, none is; otherwise each one is judged, and
     // the bounds are drawn again around those that stay.
     const bool restingInside = l.restingArrowsLeft >= area.farLeft && l.restingArrowsRight <= area.farRight &&
                                l.restingArrowsBottom <= area.farBottom;
+    // Nothing to drop: no arrow is gone for good, and there are not enough
+    // arrows for too many in walls.
+    if (restingInside && !someGone && l.arrows.size() <= maxArrowsInWalls)
+        return;
+    // Oldest first: the arrows fired last are at the front.
+    std::size_t inWalls = 0;
     float left = std::numeric_limits<float>::infinity(), right = -left, bottom = -left;
     for (auto after = l.arrows.end(); after != l.arrows.begin();) {
         auto a = std::prev(after);
