@@ -141,4 +141,56 @@ TEST_P(PixelIdentity, TheGamesDrawingMatchesThePlainDrawing)
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, PixelIdentity, ::testing::ValuesIn(shippedLevels()));
 
+// The seat's charge in a frame's state line (its level has a single seat).
+long seatCharge(const std::string& state)
+{
+    const std::string key = "{\"type\":4,\"values\":[";
+    std::size_t at = state.find(key);
+    return at == std::string::npos ? -1 : std::atol(state.c_str() + at + key.size());
+}
+
+// The seat level's bottom layers are copied from a picture of them while they
+// look as in the frame before. Every frame of the stretches where that picture
+// is made and used must match the plain drawing: while nobody sits, as the
+// charge starts rising, and as it stops at full.
+TEST_F(PixelIdentity, EveryFrameAroundTheSeatsChargeMatchesThePlainDrawing)
+{
+    const std::string name = "LevelArbreCharge";
+    inputScript script;
+    std::string error;
+    ASSERT_TRUE(script.loadFromFile(std::string(PELLOMIR_FIXTURES) + "/solutions/" + name, error)) << error;
+    std::vector<std::string> states = play(name, script, false, {}).trace;
+    long rises = 0, full = 0;
+    for (long frame = 1; frame <= long(states.size()); ++frame) {
+        long charge = seatCharge(states[std::size_t(frame - 1)]);
+        ASSERT_GE(charge, 0) << "frame " << frame;
+        if (charge > 0 && rises == 0)
+            rises = frame;
+        if (frame > 1 && charge == seatCharge(states[std::size_t(frame - 2)]) && rises > 0 && full == 0)
+            full = frame - 1;
+    }
+    ASSERT_GT(rises, 12);
+    ASSERT_GT(full, rises);
+    std::set<long> shown;
+    for (long frame = 1; frame <= 8; ++frame)
+        shown.insert(frame);
+    for (long frame = rises - 6; frame <= rises + 6; ++frame)
+        shown.insert(frame);
+    for (long frame = full - 6; frame <= full + 8 && frame <= long(states.size()); ++frame)
+        shown.insert(frame);
+
+    playedRun plain = play(name, script, true, shown);
+    playedRun game = play(name, script, false, shown);
+    for (long frame : shown) {
+        const sf::Image& a = plain.frames[frame];
+        const sf::Image& b = game.frames[frame];
+        ASSERT_EQ(a.getSize(), b.getSize()) << "frame " << frame;
+        long differing = 0;
+        for (unsigned y = 0; y < a.getSize().y; ++y)
+            for (unsigned x = 0; x < a.getSize().x; ++x)
+                differing += a.getPixel(x, y) != b.getPixel(x, y);
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
+}
+
 } // namespace

@@ -92,6 +92,8 @@ void level::loadFrom(std::istream& file)
         else if (tokens[0] == "special" && intField(tokens, 1) == chargingZoneEvent)
             shown.push_back(&img_arbreDecorsEndBack2);
     keepOnlySceneries(shown);
+    // Whatever was kept of the frames drawn before shows other layers.
+    backdrop = keptBackdrop();
     for (const std::vector<std::string>& tokens : lines)
         if (const levelKeyword* keyword = findKeyword(tokens[0]))
             keyword->build(*this, tokens);

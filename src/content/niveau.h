@@ -23,6 +23,7 @@
 #include "content/finishBlock.h"
 #include "content/glass.h"
 #include "content/hero.h"
+#include "content/keptBackdrop.h"
 #include "content/invisibleBlock.h"
 #include "content/laserTurret.h"
 #include "content/movableBlock.h"
@@ -105,6 +106,7 @@ public:
     bool meltedThisFrame = false; // a beam took glass away in this frame's drawing
     std::vector<beamMemo> beamMemos; // the straight beams of the latest frames, as traced
     sf::View view;
+    keptBackdrop backdrop; // the bottom layers, kept while they look the same
     int viewMinX = 0; // the rectangle the camera may show
     int viewMinY = 0;
     int viewMaxX = 0;

@@ -83,6 +83,83 @@ void drawDecors(std::vector<decor>& decors)
         d.draw();
 }
 
+// The charging seat whose light lies over the bottom layers when those layers
+// may be kept as a picture, or null. They may when they are drawn on a window
+// the size of the picture, one level pixel on one window pixel, under a view
+// that is not turned (the kept picture is then the view's very pixels) and
+// when the background is opaque everywhere: it covers the whole view, so the
+// layers' pixels depend on nothing drawn before them. A single seat, so its
+// charge tells its light.
+special* seatOverKeptLayers(level& scene)
+{
+    if (!screen.drawsPixels() || screen.plainDrawing())
+        return nullptr;
+    special* seat = nullptr;
+    const sf::Texture* backdrop = scene.background.getTexture();
+    for (special& event : scene.specials)
+        if (event.type == chargingZoneEvent) {
+            if (seat)
+                return nullptr;
+            seat = &event;
+        } else if (event.type == shrinkingEntranceEvent) {
+            backdrop = img_arbre_texture.texture();
+        }
+    if (!seat || !backdrop)
+        return nullptr;
+    const pictureCells* cells = cellsOf(*backdrop);
+    const sf::View& view = screen.getView();
+    sf::Vector2f size = screen.getDefaultView().getSize();
+    sf::Vector2f corner = view.getCenter() - view.getSize() / 2.f;
+    bool oneToOne = screen.getSize() == sf::Vector2u(unsigned(size.x), unsigned(size.y)) && view.getSize() == size &&
+                    view.getRotation() == 0.f && corner.x == std::floor(corner.x) && corner.y == std::floor(corner.y);
+    return cells && cells->allOpaque && oneToOne ? seat : nullptr;
+}
+
+// The background, the back scenery and the charging seat's light. The seat's
+// level never moves its camera, and its charge stays the same for hundreds of
+// frames (nobody in the seat yet, then full): those three layers, two of them
+// blended over the whole view, then light the same pixels frame after frame.
+// Once a frame draws them as the frame before did, the window's pixels are
+// read after them, and the frames that follow, while they still look the
+// same, copy that picture without blending instead.
+void drawBottomLayers(level& scene)
+{
+    keptBackdrop& kept = scene.backdrop;
+    special* seat = seatOverKeptLayers(scene);
+    const sf::Texture* picture = nullptr;
+    if (seat) {
+        keptBackdrop::look now{scene.cameraX, scene.cameraY, seat->values[chargeSlot::counter]};
+        if (kept.holds && kept.shows == now && (picture = kept.picture.texture())) {
+            sf::Sprite copy(*picture, kept.picture.area());
+            const sf::View& view = screen.getView();
+            copy.setPosition(view.getCenter() - view.getSize() / 2.f);
+            screen.draw(copy, sf::RenderStates(sf::BlendNone));
+        } else {
+            drawBackground(scene);
+            drawDecors(scene.decorsBack);
+            scene.drawSpecialScenery(*seat);
+            kept.holds = false;
+            if (kept.seen && kept.last == now) {
+                // Read now, uploaded when first drawn.
+                kept.picture = screen.capture();
+                kept.holds = kept.picture.area() == sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(screen.getSize()));
+                kept.shows = now;
+            }
+        }
+        kept.seen = true;
+        kept.last = now;
+        return;
+    }
+    // A frame drawn otherwise (or not drawn at all) leaves the window's
+    // pixels unknown to the next.
+    kept.seen = false;
+    drawBackground(scene);
+    drawDecors(scene.decorsBack);
+    for (special& event : scene.specials)
+        if (event.type == chargingZoneEvent)
+            scene.drawSpecialScenery(event);
+}
+
 // Spikes: a spike slides out of its base along its direction.
 void drawSpike(pic& spike)
 {
@@ -193,11 +270,7 @@ void level::draw()
 
 void level::drawScene()
 {
-    drawBackground(*this);
-    drawDecors(decorsBack);
-    for (special& event : specials)
-        if (event.type == chargingZoneEvent)
-            drawSpecialScenery(event);
+    drawBottomLayers(*this);
     // The beam is drawn with this frame's angle; the turret turns for the next.
     meltedThisFrame = false;
     // A beam tests dozens of segments against the walls, which drawing never
