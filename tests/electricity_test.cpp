@@ -226,6 +226,98 @@ TEST_F(ArcTest, HeadlessBoltsCountTheStepsWhoseGlowReachesIntoTheView)
     screen.setView(scene.view);
 }
 
+TEST_F(ArcTest, BoltsStayWithinTheSquareRoundTheTarget)
+{
+    // Posts at the same place, closer than the 27 pixels a walk may stray
+    // round the target, a level apart, far apart and at the edge of the
+    // range the square is given for: every point of every walk lies in it.
+    std::mt19937 random(23);
+    auto any = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int n = 0; n < 20000; ++n) {
+        int spread = n % 4 == 0 ? 20 : n % 4 == 1 ? 400 : n % 4 == 2 ? 3000 : 8;
+        int origin = n % 7 == 0 ? boltBoundedPosts - 3000 : n % 11 == 0 ? -boltBoundedPosts + 3000 : 0;
+        int x1 = origin + any(-spread, spread), y1 = origin + any(-spread, spread);
+        int x2 = origin + any(-spread, spread), y2 = origin + any(-spread, spread);
+        boltBox box;
+        ASSERT_TRUE(boltBounds(x1, y1, x2, y2, box));
+        gameSeed(unsigned(n));
+        walkBolt(x1, y1, x2, y2, [&](boltPoint, boltPoint to) {
+            ASSERT_TRUE(to.x >= box.left && to.x <= box.right && to.y >= box.top && to.y <= box.bottom)
+                << "(" << to.x << ", " << to.y << ") from " << x1 << ", " << y1 << " to " << x2 << ", " << y2;
+        });
+        if (HasFatalFailure())
+            return;
+    }
+    boltBox box;
+    EXPECT_FALSE(boltBounds(boltBoundedPosts + 1, 0, 0, 0, box));
+    EXPECT_FALSE(boltBounds(0, 0, 0, -boltBoundedPosts - 1, box));
+}
+
+TEST_F(ArcTest, HeadlessBoltsWhollyInOrOutOfViewCountAsStepByStep)
+{
+    // Bolts between random posts (many of them level or upright, so that
+    // their first steps run near an edge of the square the bolt keeps to),
+    // seen through views whose glow's reach holds all of the square, none of
+    // it, or part of it (sides on, a pixel off and up to 60 off its edges):
+    // the draws counted, plain or not, are those of the steps whose glow
+    // reaches into the view, and the bolt draws the same random numbers.
+    std::mt19937 random(29);
+    auto any = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    level scene;
+    for (int n = 0; n < 6000; ++n) {
+        int spread = n % 3 == 0 ? 40 : 250;
+        int x1 = any(-spread, spread), y1 = any(-spread, spread), x2 = any(-spread, spread), y2 = any(-spread, spread);
+        if (n % 4 == 1)
+            y1 = y2 + any(-2, 2);
+        else if (n % 4 == 2)
+            x1 = x2 + any(-2, 2);
+        boltBox box;
+        ASSERT_TRUE(boltBounds(x1, y1, x2, y2, box));
+        // The sides of the glow's reach, 18 pixels past the view's.
+        long long left = box.left, right = box.right, top = box.top, bottom = box.bottom;
+        switch (n % 5) {
+        case 0: break; // the square exactly
+        case 1:
+            left += any(-1, 60), right -= any(-1, 60), top += any(-1, 60), bottom -= any(-1, 60);
+            break;
+        case 2: // right of it, or just reaching into it
+            left = box.right + any(-60, 2), right = left + 700;
+            break;
+        case 3: // above it, or just reaching into it
+            bottom = box.top + any(-2, 60), top = bottom - 500;
+            break;
+        default:
+            left += any(-300, 300), top += any(-300, 300), right = left + 676, bottom = top + 516;
+            break;
+        }
+        sf::FloatRect reach(float(left + 18), float(top + 18), float(right - left - 36), float(bottom - top - 36));
+        screen.setView(sf::View(reach));
+        const sf::View& current = screen.getView();
+        sf::FloatRect rect(current.getCenter() - current.getSize() / 2.f, current.getSize());
+        auto near = [&](boltPoint a, boltPoint b) {
+            double ax = a.x, ay = a.y, bx = b.x, by = b.y;
+            return std::max(ax, bx) + 18 >= rect.left && std::min(ax, bx) - 18 <= rect.left + rect.width &&
+                   std::max(ay, by) + 18 >= rect.top && std::min(ay, by) - 18 <= rect.top + rect.height;
+        };
+        gameSeed(unsigned(n));
+        std::size_t expected = 0;
+        walkBolt(x1, y1, x2, y2, [&](boltPoint a, boltPoint b) { expected += near(a, b) && (a.x != b.x || a.y != b.y); });
+        int after = gameRandom();
+        for (bool plain : {false, true}) {
+            screen.setPlainDrawing(plain);
+            screen.display();
+            gameSeed(unsigned(n));
+            scene.draw_electricity(x1, y1, x2, y2);
+            ASSERT_EQ(gameRandom(), after) << n;
+            screen.display();
+            ASSERT_EQ(screen.lastFrameCounts().requests, plain ? 2 * expected : expected)
+                << "bolt " << n << " from " << x1 << ", " << y1 << " to " << x2 << ", " << y2 << ", plain " << plain;
+        }
+    }
+    screen.setPlainDrawing(false);
+    screen.setView(scene.view);
+}
+
 TEST_F(ArcTest, EstimatedMoveIsWithinItsSlackForEveryStepInReach)
 {
     // Every whole difference the estimate is made for, with every random

@@ -136,6 +136,22 @@ void level::draw_electricity(int x1, int y1, int x2, int y2)
     bool twoBlends = screen.plainDrawing();
     bool pixels = screen.drawsPixels();
     std::size_t counted = 0;
+    // Without pixels, a bolt wholly out of the view's reach is only walked,
+    // and one wholly within it counts each step that has a length.
+    boltBox bolt;
+    if (!pixels && boltBounds(x1, y1, x2, y2, bolt)) {
+        if (bolt.right < view.left || bolt.left > view.right || bolt.bottom < view.top || bolt.top > view.bottom) {
+            walkBolt(x1, y1, x2, y2, [](boltPoint, boltPoint) {});
+            screen.countOnly(nullptr, blendAddOrCover, true, counted);
+            return;
+        }
+        if (!twoBlends && bolt.left >= view.left && bolt.right <= view.right && bolt.top >= view.top &&
+            bolt.bottom <= view.bottom) {
+            walkBolt(x1, y1, x2, y2, [&counted](boltPoint a, boltPoint b) { counted += hasLength(a, b); });
+            screen.countOnly(nullptr, blendAddOrCover, true, counted);
+            return;
+        }
+    }
     std::vector<sf::Vertex> glow, line;
     walkBolt(x1, y1, x2, y2, [&](boltPoint a, boltPoint b) {
         if (!nearView(view, a, b))

@@ -93,6 +93,33 @@ inline boltPoint boltStep(int px, int py, int tx, int ty, int k)
     return boltStepWorkedOut(px, py, tx, ty, k);
 }
 
+// Where a whole walk can go. The step's direction is the one to the target
+// turned by 0.2 k - 4 + pi, between -0.86 and 0.95 radians, so a step of 9
+// from a distance d >= 16 ends within d - 3 of the target (d^2 - 18 d
+// cos 0.95 + 81 <= (d - 3)^2 there); rounding to floats (whose spacing is at
+// most 0.5 below 2^22) and truncation move the end by less than 1.8. A step
+// from nearer than 16 ends within 27. So no point of the walk is farther
+// from the target than the posts are from each other, or 27: with posts
+// within boltBoundedPosts of the origin (every point then lies below 2^22),
+// every point lies in `box`, the square of that half side (and a few pixels
+// to spare) round the target, whole pixels in x from left to right and in y
+// from top to bottom. False for posts farther out.
+const int boltBoundedPosts = 1 << 20;
+struct boltBox {
+    long long left, right, top, bottom;
+};
+inline bool boltBounds(int x1, int y1, int x2, int y2, boltBox& box)
+{
+    auto within = [](int v) { return v >= -boltBoundedPosts && v <= boltBoundedPosts; };
+    if (!within(x1) || !within(y1) || !within(x2) || !within(y2))
+        return false;
+    double dx = double(x2) - x1, dy = double(y2) - y1;
+    // The distance truncated, plus one for the fraction and 30 for the 27.
+    long long half = (long long)std::sqrt(dx * dx + dy * dy) + 31;
+    box = {x2 - half, x2 + half, y2 - half, y2 + half};
+    return true;
+}
+
 // A bolt of a real level has a few hundred steps; posts absurdly far apart
 // get a bolt that stops short instead of a frame that never ends.
 const int boltMostSteps = 10000;
