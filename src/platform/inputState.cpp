@@ -63,6 +63,7 @@ void inputState::padPresent(unsigned id)
 
 void inputState::take(const sf::Event& event)
 {
+    m_downKnown = false;
     m_pressed = 0;
     m_anyPress = false;
     switch (event.type) {
@@ -156,12 +157,14 @@ void inputState::eventsComing()
     if (!m_anyLatched)
         return;
     m_anyLatched = false;
+    m_downKnown = false;
     for (flags& f : m_inputs)
         f.latched = false;
 }
 
 void inputState::holdUntilReleased()
 {
+    m_downKnown = false;
     for (flags& f : m_inputs) {
         f.held = f.down;
         f.latched = false;
@@ -171,6 +174,7 @@ void inputState::holdUntilReleased()
 void inputState::releaseAll()
 {
     m_inputs.fill(flags());
+    m_downKnown = false;
     m_pressed = 0;
     m_anyPress = false;
 }
@@ -178,6 +182,19 @@ void inputState::releaseAll()
 bool inputState::isDown(action a) const
 {
     m_read = true;
+    if (!m_downKnown) {
+        static_assert(actionCount <= 32, "one bit per action");
+        m_down = 0;
+        for (int each = 0; each < actionCount; ++each)
+            if (actionDown(action(each)))
+                m_down |= 1u << each;
+        m_downKnown = true;
+    }
+    return (m_down >> int(a)) & 1u;
+}
+
+bool inputState::actionDown(action a) const
+{
     for (int input : m_settings.bindings[int(a)]) {
         if (input < 0 || input >= inputCount)
             continue;

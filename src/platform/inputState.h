@@ -34,7 +34,11 @@ class inputState {
 public:
     inputState() : m_settings(inputSettings::defaults()) {}
 
-    void setSettings(const inputSettings& settings) { m_settings = settings; }
+    void setSettings(const inputSettings& settings)
+    {
+        m_settings = settings;
+        m_downKnown = false;
+    }
     const inputSettings& settings() const { return m_settings; }
 
     // Updates the state from one window event.
@@ -74,6 +78,11 @@ private:
     std::array<flags, inputCount> m_inputs{};
     std::array<bool, sf::Joystick::Count> m_connected{};
     mutable bool m_read = false; // the state was read since the latches were last dropped
+    // Which actions are down, worked out at the first read after a change of
+    // the inputs or the bindings (most frames read several and change none).
+    mutable unsigned m_down = 0;
+    mutable bool m_downKnown = false;
+    bool actionDown(action a) const;
     bool m_anyLatched = false;   // some input may be latched (most frames have none to drop)
     int m_pad = -1;
     unsigned m_pressed = 0;
