@@ -1,8 +1,9 @@
 // The level's particle store against the plain way of stepping particles: a
 // list of records, each stepped whole in turn and erased when finished.
 // Random scenes of every kind, spawned between frames; both ways must draw
-// the same random numbers, keep the same particles in the same order and,
-// once the fires' flights are caught up, hold the very same numbers.
+// the same random numbers and keep as many particles; seen, they keep them
+// in the same order and, once the fires' flights are caught up, hold the
+// very same numbers.
 
 #include "content/particleStore.h"
 #include "geometry/gameRandom.h"
@@ -55,12 +56,12 @@ void expectSame(particule& stored, particule& plain)
 }
 
 // One particle of the kind, at a place and with values picked by the scene.
-particule spawn(int kind, std::mt19937& pick)
+particule spawn(int kind, int streakLife, std::mt19937& pick)
 {
     int x = int(pick() % 640), y = int(pick() % 480);
     switch (kind) {
     case 0:
-        return accParticule(x, y, float(int(pick() % 9) - 4) / 2.f, int(pick() % 140));
+        return accParticule(x, y, float(int(pick() % 9) - 4) / 2.f, int(pick() % unsigned(streakLife)));
     case 1:
         return particuleWind(x, y);
     case 2: {
@@ -93,10 +94,13 @@ struct sceneCase {
     int kinds;      // spawned kinds are 0 .. kinds - 1, the last ones mostly fire
     int fireShare;  // in percent: how many of the spawned are fire
     int perFrame;   // at most this many spawned per frame
+    int streakLife = 140; // accelerators' streaks live less than this many frames
 };
 
 // Unseen (a run without a window), the store keeps only what the rules see:
-// the number of particles, their kinds in order and the random numbers drawn.
+// the number of particles and the random numbers drawn. Most of them then
+// leave the walk for a calendar of the frames they finish in, but the tree's
+// pixels, the fires newer than a pixel and what lives too long to be filed.
 TEST(ParticleStore, StepsAsTheParticlesSteppedOneByOne)
 {
     useHeadlessScreen();
@@ -106,6 +110,8 @@ TEST(ParticleStore, StepsAsTheParticlesSteppedOneByOne)
         {"fires only", 10, 100, 25},
         {"no fire", 9, 0, 8},
         {"the tree's pixels among streaks", 3, 0, 40},
+        {"the tree's pixels among fires", 3, 60, 30},
+        {"streaks outliving the calendar", 3, 20, 12, 1400},
     };
     for (const sceneCase& c : cases) {
         for (bool seen : {true, false}) {
@@ -126,7 +132,7 @@ TEST(ParticleStore, StepsAsTheParticlesSteppedOneByOne)
                         int kind = int(pick() % 100) < c.fireShare
                                        ? 9
                                        : int(pick() % unsigned(c.kinds == 10 ? 9 : c.kinds));
-                        particule p = spawn(kind, pick);
+                        particule p = spawn(kind, c.streakLife, pick);
                         store.push_front(p);
                         plain.push_front(p);
                     }
@@ -142,18 +148,16 @@ TEST(ParticleStore, StepsAsTheParticlesSteppedOneByOne)
                     ASSERT_EQ(drawsAfter(afterStore), drawsAfter(gameRandomNumbers)) << "frame " << frame;
                     ASSERT_EQ(store.size(), plain.size()) << "frame " << frame;
                     ASSERT_EQ(store.empty(), plain.empty());
-                    if (!plain.empty()) {
+                    if (seen && !plain.empty()) {
                         ASSERT_EQ(int(store.front().kind), int(plain.front().kind));
                     }
                     // Looked at now and then, as a window drawing some frames does.
-                    if (pick() % 7 == 0 || frame == 399 || (frame > 400 && frame % 50 == 0)) {
+                    bool looked = pick() % 7 == 0 || frame == 399 || (frame > 400 && frame % 50 == 0);
+                    if (seen && looked) {
                         auto stored = store.begin();
                         for (particule& p : plain) {
                             ASSERT_NE(stored, store.end());
-                            if (seen)
-                                expectSame(*stored, p);
-                            else
-                                ASSERT_EQ(int(stored->kind), int(p.kind));
+                            expectSame(*stored, p);
                             ++stored;
                         }
                         EXPECT_EQ(stored, store.end());

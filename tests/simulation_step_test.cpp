@@ -143,10 +143,12 @@ TEST_F(StepDriver, ParticlesAreSteppedAndRemovedInTheStep)
     l->particules.push_front(accParticule(0, 0, 1.f, 3));
     l->particules.push_front(accParticule(0, 0, 1.f, 0)); // finished at its first step
     l->particules.push_front(accParticule(0, 0, 1.f, 1));
+    // Without a window only their number is kept: the streak of life 3 is
+    // there for two more frames and gone after the third.
     l->step();
     ASSERT_EQ(l->particules.size(), 1u);
-    EXPECT_EQ(l->particules.front().age, 2);
     l->step();
+    EXPECT_EQ(l->particules.size(), 1u);
     l->step();
     EXPECT_TRUE(l->particules.empty());
 }

@@ -6,7 +6,14 @@
 // given up at once, and the block is packed again only once the slots left
 // in the middle (short trails among long fires) grow to a quarter of the
 // live ones.
+//
+// Without a window (stepParticules, unseen) the particles put in a frame
+// that finish on a frame known at once leave the block for a calendar that
+// only counts them; the block's walk then holds the burst tree's pixels,
+// whose own random draws decide when they go out, and whatever is newer
+// than a pixel and takes random numbers.
 
+#include "content/particleCalendar.h"
 #include "content/particule.h"
 
 #include <cstddef>
@@ -68,8 +75,9 @@ public:
     iterator end() { return iterator(m_items.data(), stop(), stop()); }
     const_iterator begin() const { return const_iterator(m_items.data(), last(), stop()); }
     const_iterator end() const { return const_iterator(m_items.data(), stop(), stop()); }
-    std::size_t size() const { return m_live; }
-    bool empty() const { return m_live == 0; }
+    // Counting the filed-away ones, which the walk (begin, end) does not see.
+    std::size_t size() const { return m_live + m_filed.size(); }
+    bool empty() const { return size() == 0; }
     particule& front() { return *begin(); }
     const particule& front() const { return *begin(); }
 
@@ -79,6 +87,10 @@ public:
     {
         m_items.push_back(p);
         ++m_live;
+        if (p.kind == particleKind::treeBurst) {
+            ++m_pixels;
+            ++m_freshPixels;
+        }
         particule& added = m_items.back();
         added.run = 0;
         if (m_items.size() >= 2) {
@@ -90,7 +102,48 @@ public:
     void clear()
     {
         m_items.clear();
-        m_first = m_live = m_gone = 0;
+        m_first = m_live = m_gone = m_pixels = m_fresh = m_freshPixels = 0;
+        m_filed.clear();
+    }
+
+    // Offers the particles put since the last frame, oldest first, to the
+    // calendar: leave(p, olderPixels) says in how many frames p finishes (0:
+    // it stays in the block) and whether it takes a random number each frame.
+    // olderPixels tells whether the block holds a pixel of the tree older
+    // than p: one that takes a number each frame may leave only when none is,
+    // for the filed ones take their numbers after the whole block's.
+    template <class Leave>
+    void fileFresh(Leave leave)
+    {
+        particule* items = m_items.data();
+        // A run goes or stays whole: its particles are of one kind, age and
+        // intensity, and no pixel lies between them.
+        std::size_t dropped = 0;
+        std::size_t olderPixels = m_pixels - m_freshPixels;
+        for (std::size_t i = m_fresh > m_first ? m_fresh : m_first; i < m_items.size(); ++i) {
+            particule& p = items[i];
+            if (p.kind == gone)
+                continue;
+            particleCalendar::entry filing = leave(static_cast<const particule&>(p), olderPixels > 0);
+            if (p.kind == particleKind::treeBurst)
+                ++olderPixels;
+            if (filing.frames > 0) {
+                m_filed.add(filing.frames, filing.drawing);
+                p.kind = gone;
+                ++dropped;
+            }
+        }
+        settleDropped(dropped);
+    }
+
+    // A frame of the filed-away particles: gives how many of them take a
+    // random number in it (after every one in the block), then lets those
+    // finishing in it go.
+    std::size_t passFiledFrame()
+    {
+        std::size_t drawing = m_filed.drawing();
+        m_filed.advance();
+        return drawing;
     }
 
     // Visits every particle, newest first, and drops those for which
@@ -105,6 +158,8 @@ public:
             particule& p = items[i];
             if (p.kind == gone || !finished(p))
                 continue;
+            if (p.kind == particleKind::treeBurst)
+                --m_pixels;
             p.kind = gone;
             ++dropped;
         }
@@ -129,6 +184,8 @@ public:
             std::size_t along = 0;
             bool finished = step(p, along);
             if (finished) {
+                if (p.kind == particleKind::treeBurst)
+                    m_pixels -= along + 1;
                 for (std::size_t k = i - along; k <= i; ++k)
                     items[k].kind = gone;
                 dropped += along + 1;
@@ -168,6 +225,8 @@ private:
             pack();
         else if (m_first > 0 && m_first >= m_items.size() - m_first)
             pack();
+        m_fresh = m_items.size();
+        m_freshPixels = 0;
     }
 
     static constexpr std::uint16_t maxRun = 0xffff;
@@ -190,4 +249,8 @@ private:
     std::size_t m_first = 0;        // slots before it are given up
     std::size_t m_live = 0;
     std::size_t m_gone = 0;         // marked slots from m_first on
+    std::size_t m_pixels = 0;       // the tree's pixels among the live ones
+    std::size_t m_fresh = 0;        // the slots from here on were put since the last frame
+    std::size_t m_freshPixels = 0;  // the tree's pixels among them
+    particleCalendar m_filed;       // the ones that left the block (fileFresh)
 };

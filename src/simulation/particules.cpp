@@ -492,6 +492,54 @@ bool stepUnseen(particule& p, std::size_t& along)
     return true;
 }
 
+// In how many frames a particle finishes by its own rule, unseen: counted
+// out for those fading or aging by fixed steps, stepped on a copy for the
+// others; 0 when that is beyond the calendar or never.
+long framesLeft(const particule& p)
+{
+    switch (p.kind) {
+    case particleKind::fire:
+        return std::max(1L, 91L - p.age);
+    case particleKind::accelerator:
+        return std::max(1L, long(p.age));
+    case particleKind::clonerSpark:
+    case particleKind::glassSpark:
+        return std::max(1L, 21L - p.age);
+    case particleKind::heroSpark:
+        return std::max(1L, 61L - p.age);
+    case particleKind::treeBurst:
+        return 0;
+    default:
+        break;
+    }
+    // Stepped unseen, these kinds draw no random number.
+    particule copy = p;
+    for (long frames = 1; frames <= particleCalendar::span; ++frames) {
+        std::size_t along = 0;
+        copy.run = 0;
+        if (stepUnseen(copy, along))
+            return frames;
+    }
+    return 0;
+}
+
+// Unseen, every particle leaves the block for the calendar but the tree's
+// pixels, and a fire newer than a pixel (its turn is drawn before the pixel's
+// numbers).
+particleCalendar::entry filing(const particule& p, bool olderPixels)
+{
+    particleCalendar::entry e;
+    bool drawing = p.kind == particleKind::fire;
+    if (drawing && olderPixels)
+        return e;
+    long frames = framesLeft(p);
+    if (frames <= particleCalendar::span) {
+        e.frames = int(frames);
+        e.drawing = drawing;
+    }
+    return e;
+}
+
 } // namespace
 
 bool particule::step()
@@ -575,8 +623,11 @@ void particule::settle()
 
 void stepParticules(particleStore& particles, bool seen)
 {
-    if (seen)
+    if (seen) {
         particles.removeIf([](particule& p) { return stepLeavingFlights(p); });
-    else
+    } else {
+        particles.fileFresh(filing);
         particles.removeRunsIf(stepUnseen);
+    }
+    gameRandomNumbers.skip(int(particles.passFiledFrame()));
 }
