@@ -88,6 +88,9 @@ public:
     bool restart = false;  // the level must be played again from its file
     bool quit = false;     // the program must end
     sf::Sprite background; // img_background
+    // img_arbre_texture, the background inside the tree: kept, since building
+    // a sprite every frame costs more than the rest of a headless background.
+    sf::Sprite bark;
     std::vector<hero> heroes;
     int currentHero = 0; // index in heroes of the hero under control
     int heroCount = 0;   // kept equal to heroes.size()

@@ -39,9 +39,8 @@ void drawBackground(level& scene)
     for (const special& event : scene.specials)
         if (event.type == shrinkingEntranceEvent) {
             insideTree = true;
-            sf::Sprite bark;
-            setImage(bark, img_arbre_texture);
-            tileBackground(bark, 340, scene.cameraX, scene.cameraY, batch);
+            setImage(scene.bark, img_arbre_texture);
+            tileBackground(scene.bark, 340, scene.cameraX, scene.cameraY, batch);
         }
     if (!insideTree)
         tileBackground(scene.background, 24, scene.cameraX, scene.cameraY, batch);
