@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -284,6 +285,61 @@ TEST(Geometry, ReadySegmentsAndBoxesAnswerAsTheSegmentTest)
     EXPECT_TRUE(meets(readied(rectangle(1700.f, 1730.f, 406.f, 436.f)), beam)) << "bottom on the row";
     EXPECT_FALSE(meets(readied(rectangle(20.f, 50.f, 437.f, 466.f)), beam));
     EXPECT_TRUE(meets(readied(rectangle(700.f, 730.f, 420.f, 450.f)), beam)) << "across it";
+}
+
+TEST(Geometry, SegmentsWithinABoxsBandAnswerAsTheSegmentTest)
+{
+    // Segments a little off a row (or column), as a beam's long steps are,
+    // whose heights lie within a box's by about a pixel (just more, exactly,
+    // just less, or none), the box's width on, just off, across or away from
+    // the segment's ends, its line crossing the box's flat edges far off;
+    // whole and fractional numbers, near the origin and near the edge of the
+    // quick range; boxes and segments either way round.
+    std::mt19937 random(67);
+    auto any = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    const float margins[] = {1.f, 1.f, 0.f, 0.5f, 0.999f, 1.001f, 2.f, 30.f};
+    long long met = 0, apart = 0;
+    for (int n = 0; n < 300000; ++n) {
+        float origin = n % 5 == 0 ? 60000.f : n % 5 == 1 ? -60000.f : 0.f;
+        float x1 = origin + float(int(random() % 2000) - 1000), y1 = origin + float(int(random() % 2000) - 1000);
+        if (n % 3 == 0)
+            x1 += any(0.f, 1.f), y1 += any(0.f, 1.f);
+        float length = n % 4 == 0 ? any(1.f, 1000.f) : float(int(random() % 1000) + 1);
+        float slant = n % 6 == 0 ? any(-3.f, 3.f) : float(int(random() % 7) - 3);
+        float x2 = x1 + (random() % 2 ? length : -length), y2 = y1 + slant;
+        float top = std::min(y1, y2) - margins[random() % 8], bottom = std::max(y1, y2) + margins[random() % 8];
+        if (n % 7 == 0)
+            top -= any(0.f, 40.f), bottom += any(0.f, 40.f);
+        float xa = std::min(x1, x2), xb = std::max(x1, x2), left, right;
+        switch (random() % 6) {
+        case 0: left = xb, right = xb + any(1.f, 60.f); break;                  // on its far end
+        case 1: right = xa, left = xa - any(1.f, 60.f); break;                  // on its near end
+        case 2: left = xb + any(0.f, 2.f), right = left + any(1.f, 60.f); break; // just off
+        case 3: right = xa - any(0.f, 2.f), left = right - any(1.f, 60.f); break;
+        case 4: left = any(xa, xb), right = left + any(1.f, 60.f); break;        // across it
+        default: left = xb + any(2.f, 3000.f), right = left + any(1.f, 600.f); break;
+        }
+        rectangle r(left, right, top, bottom);
+        line s(x1, y1, x2, y2);
+        if (random() % 3 == 0)
+            std::swap(r.x1, r.x2);
+        if (random() % 3 == 0)
+            std::swap(r.y1, r.y2);
+        if (random() % 2 == 0)
+            s = line(x2, y2, x1, y1);
+        if (n % 2) {
+            // Across a column instead.
+            r = rectangle(r.y1, r.y2, r.x1, r.x2);
+            s = line(s.y1, s.x1, s.y2, s.x2);
+        }
+        bool expected = isCollision(r, s);
+        ASSERT_EQ(meets(readied(r), readied(s)), expected)
+            << "box " << r.x1 << ' ' << r.y1 << ' ' << r.x2 << ' ' << r.y2 << " segment " << s.x1 << ' ' << s.y1
+            << ' ' << s.x2 << ' ' << s.y2 << " (case " << n << ")";
+        (expected ? met : apart) += 1;
+    }
+    EXPECT_GT(met, 50000);
+    EXPECT_GT(apart, 50000);
 }
 
 TEST(Geometry, SideSignAndClamp)

@@ -37,6 +37,23 @@ inline bool meets(const readyBox& box, const readySegment& s)
         if ((box.x2 < s.left || box.x1 > s.right || box.y2 < s.top || box.y1 > s.bottom) &&
             !(s.flat && (box.y1 == s.ya || box.y2 == s.ya)) && !(s.upright && (box.x1 == s.xa || box.x2 == s.xa)))
             return false;
+        // A segment whose heights lie a pixel or more within the box's meets
+        // it exactly when their widths overlap, and likewise across.
+        // isCollision finds that too: the side test's rounding stays below a
+        // quarter of the segment's width W for quick numbers (each product of
+        // differences below 2^19 W, relative error 4 x 2^-24), while a corner
+        // a pixel or more above or below the segment's line, at a width
+        // within the segment's, lies at least W from zero; so at an upright
+        // edge within the segment's widths the corners lie on either side,
+        // and the ends' sides from an upright edge are the signs of plain
+        // differences. Edges beyond the segment's widths and the flat edges
+        // (the ends' heights differing from theirs) are crossed by no side
+        // test, and an upright segment either starts in the box or meets no
+        // edge.
+        if (box.y1 <= s.ya - 1.f && s.yb + 1.f <= box.y2)
+            return box.x1 <= s.xb && s.xa <= box.x2;
+        if (box.x1 <= s.xa - 1.f && s.xb + 1.f <= box.x2)
+            return box.y1 <= s.yb && s.ya <= box.y2;
         // isCollision's edge tests for a segment along a row at height y, at
         // least a pixel long, and a box at least a pixel wide and high: every
         // side they work out has the sign of a plain difference. The segment
