@@ -99,8 +99,9 @@ void drawWalls(std::vector<block>& walls, wallPictures& index)
     }
     // The view's bounds, turned with it if it is turned.
     const sf::View& view = screen.getView();
+    // Unturned (every frame of play) the cosine is exactly 1 and the sine 0.
     const double turn = double(view.getRotation()) * 3.14159265358979323846 / 180.0;
-    const double c = std::fabs(std::cos(turn)), s = std::fabs(std::sin(turn));
+    const double c = turn == 0.0 ? 1.0 : std::fabs(std::cos(turn)), s = turn == 0.0 ? 0.0 : std::fabs(std::sin(turn));
     const double w = view.getSize().x, h = view.getSize().y;
     const double halfW = (c * w + s * h) / 2 + 1, halfH = (s * w + c * h) / 2 + 1;
     const sf::Vector2f centre = view.getCenter();
