@@ -79,16 +79,23 @@ playedRun play(const std::string& name, const inputScript& script, bool plain, c
     return result;
 }
 
+// The game's window and pictures, made once for every suite here.
+void openTheGame()
+{
+    static bool open = false;
+    if (open)
+        return;
+    ASSERT_EQ(chdir(PELLOMIR_GAME_DIR), 0);
+    openGameWindow(sf::Style::Titlebar | sf::Style::Close);
+    screen.useScriptedInput();
+    initRessource();
+    loadLanguage(1);
+    open = true;
+}
+
 class PixelIdentity : public ::testing::TestWithParam<std::string> {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_EQ(chdir(PELLOMIR_GAME_DIR), 0);
-        openGameWindow(sf::Style::Titlebar | sf::Style::Close);
-        screen.useScriptedInput();
-        initRessource();
-        loadLanguage(1);
-    }
+    static void SetUpTestSuite() { openTheGame(); }
 };
 
 TEST_P(PixelIdentity, TheGamesDrawingMatchesThePlainDrawing)
@@ -141,46 +148,62 @@ TEST_P(PixelIdentity, TheGamesDrawingMatchesThePlainDrawing)
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, PixelIdentity, ::testing::ValuesIn(shippedLevels()));
 
-// The seat's charge in a frame's state line (its level has a single seat).
-long seatCharge(const std::string& state)
+// The first value of the special of this type in a frame's state line (the
+// levels below have one of it), or -1.
+long specialValue(const std::string& state, int type)
 {
-    const std::string key = "{\"type\":4,\"values\":[";
+    const std::string key = "{\"type\":" + std::to_string(type) + ",\"values\":[";
     std::size_t at = state.find(key);
     return at == std::string::npos ? -1 : std::atol(state.c_str() + at + key.size());
 }
 
-// The seat level's bottom layers are copied from a picture of them while they
-// look as in the frame before. Every frame of the stretches where that picture
-// is made and used must match the plain drawing: while nobody sits, as the
-// charge starts rising, and as it stops at full.
-TEST_F(PixelIdentity, EveryFrameAroundTheSeatsChargeMatchesThePlainDrawing)
+// The bottom layers are copied from a picture of them while they look as in
+// the frame before: in the seat's level while its charge stays (nobody in the
+// seat, then full), in the ending once the scene has darkened. Every frame of
+// the stretches where that picture starts or stops being made and used must
+// match the plain drawing: the first frames, and around every frame where the
+// value that tells the layers' look starts or stops changing.
+struct keptLook {
+    const char* level;
+    int special; // its type in the state lines
+};
+
+class KeptLayers : public ::testing::TestWithParam<keptLook> {
+protected:
+    static void SetUpTestSuite() { openTheGame(); }
+};
+
+TEST_P(KeptLayers, EveryFrameWhereTheyStartOrStopStayingAlikeMatchesThePlainDrawing)
 {
-    const std::string name = "LevelArbreCharge";
+    const std::string name = GetParam().level;
     inputScript script;
     std::string error;
     ASSERT_TRUE(script.loadFromFile(std::string(PELLOMIR_FIXTURES) + "/solutions/" + name, error)) << error;
     std::vector<std::string> states = play(name, script, false, {}).trace;
-    long rises = 0, full = 0;
-    for (long frame = 1; frame <= long(states.size()); ++frame) {
-        long charge = seatCharge(states[std::size_t(frame - 1)]);
-        ASSERT_GE(charge, 0) << "frame " << frame;
-        if (charge > 0 && rises == 0)
-            rises = frame;
-        if (frame > 1 && charge == seatCharge(states[std::size_t(frame - 2)]) && rises > 0 && full == 0)
-            full = frame - 1;
+    const long last = long(states.size());
+    std::vector<long> value(std::size_t(last + 1), -1);
+    for (long frame = 1; frame <= last; ++frame) {
+        value[std::size_t(frame)] = specialValue(states[std::size_t(frame - 1)], GetParam().special);
+        ASSERT_GE(value[std::size_t(frame)], 0) << "frame " << frame;
     }
-    ASSERT_GT(rises, 12);
-    ASSERT_GT(full, rises);
     std::set<long> shown;
     for (long frame = 1; frame <= 8; ++frame)
         shown.insert(frame);
-    for (long frame = rises - 6; frame <= rises + 6; ++frame)
-        shown.insert(frame);
-    for (long frame = full - 6; frame <= full + 8 && frame <= long(states.size()); ++frame)
-        shown.insert(frame);
+    long turns = 0;
+    for (long frame = 3; frame <= last; ++frame) {
+        bool steady = value[std::size_t(frame)] == value[std::size_t(frame - 1)];
+        bool steadyBefore = value[std::size_t(frame - 1)] == value[std::size_t(frame - 2)];
+        if (steady == steadyBefore)
+            continue;
+        ++turns;
+        for (long around = frame - 6; around <= frame + 8 && around <= last; ++around)
+            shown.insert(around);
+    }
+    ASSERT_GT(turns, 0);
 
     playedRun plain = play(name, script, true, shown);
     playedRun game = play(name, script, false, shown);
+    ASSERT_EQ(plain.trace, game.trace);
     for (long frame : shown) {
         const sf::Image& a = plain.frames[frame];
         const sf::Image& b = game.frames[frame];
@@ -189,8 +212,11 @@ TEST_F(PixelIdentity, EveryFrameAroundTheSeatsChargeMatchesThePlainDrawing)
         for (unsigned y = 0; y < a.getSize().y; ++y)
             for (unsigned x = 0; x < a.getSize().x; ++x)
                 differing += a.getPixel(x, y) != b.getPixel(x, y);
-        EXPECT_EQ(differing, 0) << "frame " << frame;
+        EXPECT_EQ(differing, 0) << name << " frame " << frame;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SteadyLevels, KeptLayers,
+                         ::testing::Values(keptLook{"LevelArbreCharge", 4}, keptLook{"LevelEnd", 5}));
 
 } // namespace

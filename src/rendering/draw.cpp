@@ -6,6 +6,7 @@
 #include "geometry/numeric.h"
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
+#include "rendering/ending.h"
 #include "rendering/entityDraw.h"
 #include "rendering/sceneDraw.h"
 #include "rendering/spriteBatch.h"
@@ -82,81 +83,53 @@ void drawDecors(std::vector<decor>& decors)
         d.draw();
 }
 
-// The charging seat whose light lies over the bottom layers when those layers
-// may be kept as a picture, or null. They may when they are drawn on a window
-// the size of the picture, one level pixel on one window pixel, under a view
-// that is not turned (the kept picture is then the view's very pixels) and
-// when the background is opaque everywhere: it covers the whole view, so the
-// layers' pixels depend on nothing drawn before them. A single seat, so its
-// charge tells its light.
-special* seatOverKeptLayers(level& scene)
+// Whether the layers from the background up may be kept as a picture: they
+// are drawn on a window the size of the picture, one level pixel on one window
+// pixel, under a view that is not turned (the kept picture is then the view's
+// very pixels), and the background is opaque everywhere: it covers the whole
+// view, so the layers' pixels depend on nothing drawn before them. Only in a
+// level with a charging seat or an ending, at most one of each, so their
+// values tell their looks.
+bool layersKeepable(level& scene, special*& seat, special*& ending)
 {
+    seat = ending = nullptr;
     if (!screen.drawsPixels() || screen.plainDrawing())
-        return nullptr;
-    special* seat = nullptr;
+        return false;
     const sf::Texture* backdrop = scene.background.getTexture();
+    bool boss = false;
     for (special& event : scene.specials)
-        if (event.type == chargingZoneEvent) {
-            if (seat)
-                return nullptr;
-            seat = &event;
+        if (event.type == chargingZoneEvent || event.type == endingEvent) {
+            special*& one = event.type == endingEvent ? ending : seat;
+            if (one)
+                return false;
+            one = &event;
         } else if (event.type == shrinkingEntranceEvent) {
             backdrop = img_arbre_texture.texture();
+        } else if (event.type == bossEvent) {
+            boss = true;
         }
-    if (!seat || !backdrop)
-        return nullptr;
+    if (!backdrop)
+        return false;
     const pictureCells* cells = cellsOf(*backdrop);
     const sf::View& view = screen.getView();
     sf::Vector2f size = screen.getDefaultView().getSize();
     sf::Vector2f corner = view.getCenter() - view.getSize() / 2.f;
-    bool oneToOne = screen.getSize() == sf::Vector2u(unsigned(size.x), unsigned(size.y)) && view.getSize() == size &&
-                    view.getRotation() == 0.f && corner.x == std::floor(corner.x) && corner.y == std::floor(corner.y);
-    return cells && cells->allOpaque && oneToOne ? seat : nullptr;
-}
-
-// The background, the back scenery and the charging seat's light. The seat's
-// level never moves its camera, and its charge stays the same for hundreds of
-// frames (nobody in the seat yet, then full): those three layers, two of them
-// blended over the whole view, then light the same pixels frame after frame.
-// Once a frame draws them as the frame before did, the window's pixels are
-// read after them, and the frames that follow, while they still look the
-// same, copy that picture without blending instead.
-void drawBottomLayers(level& scene)
-{
-    keptBackdrop& kept = scene.backdrop;
-    special* seat = seatOverKeptLayers(scene);
-    const sf::Texture* picture = nullptr;
-    if (seat) {
-        keptBackdrop::look now{scene.cameraX, scene.cameraY, seat->values[chargeSlot::counter]};
-        if (kept.holds && kept.shows == now && (picture = kept.picture.texture())) {
-            sf::Sprite copy(*picture, kept.picture.area());
-            const sf::View& view = screen.getView();
-            copy.setPosition(view.getCenter() - view.getSize() / 2.f);
-            screen.draw(copy, sf::RenderStates(sf::BlendNone));
-        } else {
-            drawBackground(scene);
-            drawDecors(scene.decorsBack);
-            scene.drawSpecialScenery(*seat);
-            kept.holds = false;
-            if (kept.seen && kept.last == now) {
-                // Read now, uploaded when first drawn.
-                kept.picture = screen.capture();
-                kept.holds = kept.picture.area() == sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(screen.getSize()));
-                kept.shows = now;
-            }
-        }
-        kept.seen = true;
-        kept.last = now;
-        return;
-    }
-    // A frame drawn otherwise (or not drawn at all) leaves the window's
-    // pixels unknown to the next.
-    kept.seen = false;
-    drawBackground(scene);
-    drawDecors(scene.decorsBack);
-    for (special& event : scene.specials)
-        if (event.type == chargingZoneEvent)
-            scene.drawSpecialScenery(event);
+    if (!cells || !cells->allOpaque || screen.getSize() != sf::Vector2u(unsigned(size.x), unsigned(size.y)) ||
+        view.getSize() != size || view.getRotation() != 0.f || corner.x != std::floor(corner.x) ||
+        corner.y != std::floor(corner.y))
+        return false;
+    // The ending's darkening and tree join the kept layers only when nothing
+    // is drawn between the back scenery and them.
+    bool between = boss || !scene.laserTurrets.empty() || !scene.invisibleBlocks.empty() ||
+                   !scene.movingBlocks.empty() || !scene.fallingBlocks.empty() || !scene.movableBlocks.empty() ||
+                   !scene.glasses.empty() || !scene.staticMiroirs.empty() || !scene.pics.empty();
+    for (const block& wall : scene.blocks)
+        between = between || wall.visible;
+    if (between)
+        ending = nullptr;
+    // Elsewhere the camera follows the hero and seldom rests long enough for
+    // a picture of the layers to pay for its reading.
+    return seat || ending;
 }
 
 // Spikes: a spike slides out of its base along its direction.
@@ -234,6 +207,66 @@ void openTextPanels(level& scene)
 }
 
 } // namespace
+
+// The bottom layers: the background, the back scenery and the charging seat's
+// light. The seat's level never moves its camera, and its charge stays the
+// same for hundreds of frames (nobody in the seat yet, then full); the
+// ending's camera never moves either, and its scene stays darkened once the
+// panel comes. Those layers, several of them blended over the whole view,
+// then light the same pixels frame after frame. Once a frame draws them as
+// the frame before did, the window's pixels are read after them, and the
+// frames that follow, while they still look the same, copy that picture
+// without blending instead.
+void drawBottomLayers(level& scene)
+{
+    keptBackdrop& kept = scene.backdrop;
+    special *seat, *ending;
+    kept.keeps = layersKeepable(scene, seat, ending);
+    kept.copied = kept.throughEnding = false;
+    if (kept.keeps) {
+        kept.now = keptBackdrop::look{scene.cameraX, scene.cameraY, seat ? seat->values[chargeSlot::counter] : 0,
+                                      ending ? fadeAfterAdvance(*ending) : 0};
+        kept.throughEnding = ending;
+        kept.again = kept.seen && kept.last == kept.now;
+        kept.seen = true;
+        kept.last = kept.now;
+        const sf::Texture* picture = nullptr;
+        if (kept.holds && kept.shows == kept.now && (picture = kept.picture.texture())) {
+            sf::Sprite copy(*picture, kept.picture.area());
+            const sf::View& view = screen.getView();
+            copy.setPosition(view.getCenter() - view.getSize() / 2.f);
+            screen.draw(copy, sf::RenderStates(sf::BlendNone));
+            kept.copied = true;
+            return;
+        }
+        kept.holds = false;
+    } else {
+        // A frame drawn otherwise (or not drawn at all) leaves the window's
+        // pixels unknown to the next.
+        kept.seen = false;
+    }
+    drawBackground(scene);
+    drawDecors(scene.decorsBack);
+    if (seat)
+        scene.drawSpecialScenery(*seat);
+    else
+        for (special& event : scene.specials)
+            if (event.type == chargingZoneEvent)
+                scene.drawSpecialScenery(event);
+    if (kept.keeps && !kept.throughEnding)
+        keepBottomLayers(scene);
+}
+
+void keepBottomLayers(level& scene)
+{
+    keptBackdrop& kept = scene.backdrop;
+    if (!kept.keeps || !kept.again || kept.copied)
+        return;
+    // Read now, uploaded when first drawn.
+    kept.picture = screen.capture();
+    kept.holds = kept.picture.area() == sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(screen.getSize()));
+    kept.shows = kept.now;
+}
 
 // The layers of a frame, bottom to top. Some game rules run here, in the
 // layer where their effect is drawn, so the drawing is part of the frame's

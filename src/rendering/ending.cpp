@@ -18,6 +18,12 @@ enum phase { slideIn = 0, slideDown = 1, creditsFade = 2, creditsBrighten = 3 };
 
 } // namespace
 
+int fadeAfterAdvance(const special& event)
+{
+    int fade = event.values[endingSlot::fade];
+    return fade < fadeFrames ? fade + 1 : fade;
+}
+
 void advanceEnding(level& lvl, special& event)
 {
     std::vector<int>& v = event.values;
@@ -66,11 +72,9 @@ void advanceEnding(level& lvl, special& event)
     }
 }
 
-void drawEnding(const special& event)
+void drawEndingScene(const special& event)
 {
-    const std::vector<int>& v = event.values;
-    int fade = v[endingSlot::fade], panelX = v[endingSlot::panelX], panelY = v[endingSlot::panelY];
-    int opacity = v[endingSlot::opacity], brightness = v[endingSlot::brightness];
+    int fade = event.values[endingSlot::fade];
 
     // The scene behind darkens to half.
     sf::RectangleShape dark(sf::Vector2f(6400.f, 4800.f));
@@ -88,7 +92,13 @@ void drawEnding(const special& event)
     glow.setPosition(700.f, 348.f);
     glow.setColor(sf::Color(255, 255, 255, sf::Uint8(fade)));
     screen.draw(glow, sf::RenderStates(sf::BlendAdd));
+}
 
+void drawEndingPanel(const special& event)
+{
+    const std::vector<int>& v = event.values;
+    int panelX = v[endingSlot::panelX], panelY = v[endingSlot::panelY];
+    int opacity = v[endingSlot::opacity], brightness = v[endingSlot::brightness];
     if (panelX <= 0)
         return;
     sf::Sprite panel;

@@ -29,6 +29,15 @@ int backgroundShift(int camera, int period);
 // column, with the given period.
 void tileBackground(sf::Sprite& tile, int period, int cameraX, int cameraY, spriteBatch& batch);
 
+// The bottom layers of a frame: the background, the back scenery and the
+// charging seat's light; copied from the window's pixels of an earlier frame
+// while they look the same (see level::backdrop).
+void drawBottomLayers(level& scene);
+// Called right after the last of the bottom layers (which, in the ending, run
+// up to its tree): reads them from the window when this frame drew them as the
+// frame before did.
+void keepBottomLayers(level& scene);
+
 // Arcs: the posts, the on/off cycle with its sound, the damage and the
 // bolts of every arc.
 void drawElectricities(level& scene);

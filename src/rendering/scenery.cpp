@@ -4,6 +4,7 @@
 #include "platform/gameWindow.h"
 #include "platform/ressource.h"
 #include "rendering/ending.h"
+#include "rendering/sceneDraw.h"
 
 #include <cmath>
 
@@ -61,7 +62,13 @@ void level::drawSpecialScenery(special& event)
     case chargingZoneEvent: drawChargeOverlay(event); break;
     case endingEvent:
         advanceEnding(*this, event);
-        drawEnding(event);
+        // Unless the kept bottom layers, copied this frame, hold it already.
+        if (!backdrop.throughEnding || !backdrop.copied) {
+            drawEndingScene(event);
+            if (backdrop.throughEnding)
+                keepBottomLayers(*this);
+        }
+        drawEndingPanel(event);
         break;
     default: break;
     }
