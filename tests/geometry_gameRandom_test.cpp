@@ -54,6 +54,23 @@ TEST(GameRandom, ACopyDrawsOnAsTheOriginal)
     }
 }
 
+// A generator made from where another stood (the tree's pixels catching up
+// frames of dimming) draws what the other drew from there, wherever in a
+// batch it stood.
+TEST(GameRandom, GoesOnFromWhereAnotherStood)
+{
+    gameRandomState original;
+    original.seed(7);
+    std::srand(7);
+    for (int taken = 0; taken < 1200; ++taken) {
+        gameRandomState resumed(original.here());
+        gameRandomState copy = original;
+        for (int i = 0; i < 600; ++i)
+            ASSERT_EQ(resumed.next(), copy.next()) << "from " << taken << ", draw " << i;
+        ASSERT_EQ(original.next(), std::rand());
+    }
+}
+
 } // namespace
 
 // Going past numbers without taking them (the particles no window shows)

@@ -15,6 +15,7 @@
 
 #include "content/particleCalendar.h"
 #include "content/particule.h"
+#include "geometry/gameRandom.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -104,6 +105,39 @@ public:
         m_items.clear();
         m_first = m_live = m_gone = m_pixels = m_fresh = m_freshPixels = 0;
         m_filed.clear();
+        m_backlogs.clear();
+        m_freeBacklogs.clear();
+    }
+
+    // Without a window, a run of the tree's pixels that cannot go out for a
+    // while leaves its dimming behind (particule::behind frames, on its
+    // newest pixel): where the random numbers stood for each of those
+    // frames is kept here, with the run's lowest intensity when it began.
+    struct pixelBacklog {
+        float lowest = 0.f;
+        std::vector<gameRandomState::position> frames;
+    };
+    // The newest pixel's backlog; a new one when nothing is left behind.
+    pixelBacklog& backlog(particule& newest)
+    {
+        if (newest.behind == 0) {
+            std::size_t at = m_backlogs.size();
+            if (m_freeBacklogs.empty()) {
+                m_backlogs.emplace_back();
+            } else {
+                at = m_freeBacklogs.back();
+                m_freeBacklogs.pop_back();
+            }
+            newest.age = int(at);
+        }
+        return m_backlogs[std::size_t(newest.age)];
+    }
+    // Once caught up.
+    void release(particule& newest)
+    {
+        m_backlogs[std::size_t(newest.age)].frames.clear();
+        m_freeBacklogs.push_back(std::size_t(newest.age));
+        newest.behind = 0;
     }
 
     // Offers the particles put since the last frame, oldest first, to the
@@ -200,11 +234,12 @@ private:
     // alone: with the same age and intensity the particles of one emission
     // finish together. The pixels dim by at most 1 a frame, by their own
     // draws, and go out under 1: they join while none of them can go out in
-    // the next frame (a run of them is broken up before one can).
+    // the next frame (a run of them is broken up before one can), and not a
+    // run whose dimming is left behind.
     static bool joins(const particule& before, const particule& added)
     {
         if (added.kind == particleKind::treeBurst)
-            return before.intensity >= 2 && added.intensity >= 2;
+            return before.intensity >= 2 && added.intensity >= 2 && before.behind == 0;
         return before.age == added.age && before.intensity == added.intensity;
     }
 
@@ -253,4 +288,6 @@ private:
     std::size_t m_fresh = 0;        // the slots from here on were put since the last frame
     std::size_t m_freshPixels = 0;  // the tree's pixels among them
     particleCalendar m_filed;       // the ones that left the block (fileFresh)
+    std::vector<pixelBacklog> m_backlogs; // by the newest pixel's age (see backlog)
+    std::vector<std::size_t> m_freeBacklogs;
 };

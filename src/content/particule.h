@@ -36,13 +36,16 @@ public:
     float x = 0.f;  // tracked position, for the behaviours that place the sprite
     float y = 0.f;
     float intensity = 0.f; // usually the opacity, sometimes a life counter
-    int age = 0;           // frame counter, or remaining life
+    int age = 0;           // frame counter, or remaining life; for a pixel of the
+                           // tree leaving its dimming behind: where the store keeps it
     // The flight of a fire (place, speeds, intensity, tint), of an
     // accelerator's streak (place, speeds), of wind (place, tint) or of a
     // spark (place, turn, speeds, intensity, tint) draws no random number
     // and is only ever seen: stepped among the level's
     // particles it is left behind by this many frames, and settle() catches
-    // it up before it is looked at.
+    // it up before it is looked at. Without a window, the newest pixel of a
+    // run of the tree's pixels may leave the run's dimming behind as well
+    // (see particleStore::backlog).
     int behind = 0;
 
     explicit particule(particleKind what) : kind(what) {}

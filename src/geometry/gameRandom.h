@@ -9,10 +9,32 @@
 // Unseeded it starts as after gameSeed(1), as rand() does.
 
 #include <cstdint>
+#include <cstring>
 
 class gameRandomState {
+    // Each word is the sum of the words 31 and 3 places before it.
+    static constexpr int lag = 31;
+
 public:
+    // Where the sequence stands: the last words made before the next number,
+    // all the words the numbers after it are made from.
+    struct position {
+        std::int32_t words[lag];
+    };
+
     gameRandomState() { seed(1); }
+    // A generator going on from there: its numbers are those that came after
+    // here() was taken.
+    explicit gameRandomState(const position& at)
+    {
+        std::memcpy(m_words + size - lag, at.words, sizeof at.words);
+    }
+    position here() const
+    {
+        position at;
+        std::memcpy(at.words, m_words + m_next - lag, sizeof at.words);
+        return at;
+    }
     void seed(unsigned int value);
     // A number in 0 .. 2^31 - 1.
     int next()
@@ -53,9 +75,8 @@ public:
     }
 
 private:
-    // Each word is the sum of the words 31 and 3 places before it; they are
-    // made a batch at a time, three at a time, and handed out one by one.
-    static constexpr int lag = 31;
+    // The words are made a batch at a time, three at a time, and handed out
+    // one by one.
     static constexpr int batch = 3 * 170;
     static constexpr int size = lag + batch;
     void refill();

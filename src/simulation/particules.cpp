@@ -423,15 +423,55 @@ bool stepLeavingFlights(particule& p)
     return p.step();
 }
 
+// The frames of dimming a run of pixels left behind, taken from where the
+// random numbers stood in each.
+void catchUp(particule& newest, particleStore& particles)
+{
+    const std::size_t count = std::size_t(newest.run) + 1;
+    particule* pixel = &newest;
+    for (const gameRandomState::position& at : particles.backlog(newest).frames) {
+        gameRandomState numbers(at);
+        for (std::size_t k = 0; k < count; ++k)
+            (pixel - k)->intensity -= float(unsigned(numbers.nextAfter(4)) % 2u);
+    }
+    particles.release(newest);
+}
+
+// Up to this, taking 1 off a pixel's intensity is exact.
+constexpr float exactBelow = 16777216.f;
+
 // Unseen, the burst tree's pixels only dim: four draws sway a pixel, the
 // fifth dims it. A run of them, newest first just before the pixel given
 // (see particleStore::push_front), takes its draws in place; none of them
 // goes out in this frame, and the run is broken up once one of them could
-// in the next.
-bool pixelsDimmed(particule& newest)
+// in the next. A pixel dims by at most 1 a frame and goes out under 1: while
+// none can in this frame or the next, the run only goes past its draws and
+// leaves its dimming for later (a level often ends long before: a pixel
+// burns 255 frames at least).
+bool pixelsDimmed(particule& newest, particleStore& particles)
 {
     const std::size_t count = std::size_t(newest.run) + 1;
     particule* pixel = &newest;
+    particleStore::pixelBacklog* backlog = nullptr;
+    if (newest.behind == 0) {
+        float lowest = newest.intensity;
+        for (std::size_t k = 1; k < count; ++k)
+            lowest = std::min(lowest, (pixel - k)->intensity);
+        if (lowest >= 3 && lowest < exactBelow) {
+            backlog = &particles.backlog(newest);
+            backlog->lowest = lowest;
+        }
+    } else if (double(particles.backlog(newest).lowest) - newest.behind >= 3) {
+        backlog = &particles.backlog(newest);
+    } else {
+        catchUp(newest, particles);
+    }
+    if (backlog) {
+        backlog->frames.push_back(gameRandomNumbers.here());
+        gameRandomNumbers.skip(int(5 * count));
+        ++newest.behind;
+        return false;
+    }
     bool nearlyOut = false;
     for (std::size_t k = 0; k < count;) {
         std::size_t ready = std::size_t(gameRandomNumbers.ready() / 5);
@@ -459,12 +499,29 @@ bool pixelsDimmed(particule& newest)
     return false;
 }
 
+// Unseen, wind, ghosts, puffs and debris only fade, by their own rule.
+bool faded(particule& p)
+{
+    switch (p.kind) {
+    case particleKind::wind:
+        return windFaded(p);
+    case particleKind::deadHero:
+        return ghostFaded(p);
+    case particleKind::arrowPuff:
+        return puffFaded(p);
+    case particleKind::creeperDebris:
+        return debrisFaded(p);
+    default:
+        return true;
+    }
+}
+
 // One frame of a particle among the level's when nobody looks at them (a
 // run without a window): only what decides when it finishes is kept. The
 // newest particle of a run (see particleStore::push_front) ages for the
 // whole run; a fire's draws turn it and are only seen: the newest fire goes
 // past the whole run's draws.
-bool stepUnseen(particule& p, std::size_t& along)
+bool stepUnseen(particule& p, std::size_t& along, particleStore& particles)
 {
     along = p.run;
     switch (p.kind) {
@@ -472,22 +529,19 @@ bool stepUnseen(particule& p, std::size_t& along)
         gameRandomNumbers.skip(int(p.run) + 1);
         return fireAged(p);
     case particleKind::treeBurst:
-        return pixelsDimmed(p);
+        return pixelsDimmed(p, particles);
     case particleKind::accelerator:
         return accAged(p);
-    case particleKind::wind:
-        return windFaded(p);
     case particleKind::clonerSpark:
     case particleKind::glassSpark:
         return cloneurAged(p);
     case particleKind::heroSpark:
         return laserOnHeroAged(p);
+    case particleKind::wind:
     case particleKind::deadHero:
-        return ghostFaded(p);
     case particleKind::arrowPuff:
-        return puffFaded(p);
     case particleKind::creeperDebris:
-        return debrisFaded(p);
+        return faded(p);
     }
     return true;
 }
@@ -512,14 +566,10 @@ long framesLeft(const particule& p)
     default:
         break;
     }
-    // Stepped unseen, these kinds draw no random number.
     particule copy = p;
-    for (long frames = 1; frames <= particleCalendar::span; ++frames) {
-        std::size_t along = 0;
-        copy.run = 0;
-        if (stepUnseen(copy, along))
+    for (long frames = 1; frames <= particleCalendar::span; ++frames)
+        if (faded(copy))
             return frames;
-    }
     return 0;
 }
 
@@ -627,7 +677,8 @@ void stepParticules(particleStore& particles, bool seen)
         particles.removeIf([](particule& p) { return stepLeavingFlights(p); });
     } else {
         particles.fileFresh(filing);
-        particles.removeRunsIf(stepUnseen);
+        particles.removeRunsIf(
+            [&particles](particule& p, std::size_t& along) { return stepUnseen(p, along, particles); });
     }
     gameRandomNumbers.skip(int(particles.passFiledFrame()));
 }
