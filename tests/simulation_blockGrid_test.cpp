@@ -189,7 +189,7 @@ TEST(BlockGrid, AFewWallsLookedThroughAnswerLikeTheScanToo)
     useHeadlessScreen();
     std::mt19937 random(7);
     const float inf = INFINITY, nan = std::nanf("");
-    for (int walls : {1, 2, 12, 31, 32, 33}) {
+    for (int walls : {1, 2, 12, 31, 32, 33, 34, 47, 48, 49}) {
         for (int odd = 0; odd < 3; ++odd) {
             level l;
             for (int i = 0; i < walls; ++i) {

@@ -16,7 +16,7 @@ const int maxCellsPerAxis = 1024;
 const double minCellBudget = 16384.;
 const double cellsPerBox = 16.;
 const int maxCellsPerBox = 64;  // larger boxes are scanned on every query
-const std::size_t fewBoxes = 32; // up to this many, box queries look through every box
+const std::size_t fewBoxes = 48; // up to this many, box queries look through every box
 
 // Segment queries through the grid: within this range of coordinates, for
 // boxes at least a pixel wide and high and for segments that are either flat

@@ -83,7 +83,8 @@ private:
     template <class Test>
     bool anyNear(float x1, float y1, float x2, float y2, Test test) const;
 
-    // With few boxes (every shipped level has a dozen walls) looking through
+    // With few boxes (most shipped levels have a dozen walls, the boss level
+    // thirty-four with its arrow traps, four at a time) looking through
     // them all is quicker than finding the cells of a query: their bounds are
     // kept in order, which answers a finite box query as the collision test
     // does as long as no bound is not a number. They are kept four to a
