@@ -2,8 +2,11 @@
 
 #include "support_simulation.h"
 
+#include "simulation/bodyGridCheck.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -174,6 +177,71 @@ TEST_F(Bodies, UntouchedFallingBlocksNoticeWallsThatComeGoAndMoveAboveThem)
                     << "scene " << scene << ", frame " << frame << ", block " << i;
         }
     }
+}
+
+TEST_F(Bodies, UntouchedFallingBlocksNoticeEveryBodyThatComesAboveThem)
+{
+    // While no body but the falling blocks is near the untouched blocks'
+    // looks above them, the step asks only the falling blocks. Heroes,
+    // crates, glass and platforms are put far off, near, just within or just
+    // out of the 1.5 pixels above a block, at the very edge of the box round
+    // the looks, or with boxes not in order; every answer is checked against
+    // the plain scan.
+    std::mt19937 random(71);
+    bodyGridCheck = true;
+    bodyGridMisses = 0;
+    for (int scene = 0; scene < 40; ++scene) {
+        std::string text = "b 0 1000 3000 32\n";
+        for (int i = 0; i < 6; ++i)
+            text += "f " + std::to_string(600 + 32 * i) + " 400\n";
+        text += "f 1200 300\nh 100 900\nh 200 900\nm 300 900\ng 400 900\nmm 2000 200 64 16 0 0\n";
+        auto l = levelFromText(text);
+        for (int frame = 0; frame < 30; ++frame) {
+            // Where a body w wide and h high goes: its bottom at or above a
+            // block's top, or far below; its right edge on the looks' left
+            // edge or just off it, or its left edge over the first block,
+            // now and then.
+            int where = int(random() % 6);
+            float x = float(560 + int(random() % 700)) + (random() % 3 == 0 ? 0.5f : 0.f);
+            float bottom = (random() % 2 ? 400.f : 300.f) - 1.5f - float(random() % 3) * 0.5f - (random() % 4 ? 0.f : 1.f);
+            auto place = [&](float& bx, float& by, float w, float h) {
+                bx = where == 0 ? 600.f - w : where == 1 ? 599.5f - w : where == 3 ? 620.f : x;
+                by = where == 2 ? 600.f : bottom - h;
+            };
+            switch (random() % 5) {
+            case 0: {
+                hero& h = l->heroes[random() % l->heroes.size()];
+                place(h.x, h.y, 29.f, 29.f);
+                h.updateGeometry();
+                break;
+            }
+            case 1: {
+                movableBlock& m = l->movableBlocks[0];
+                place(m.x, m.y, 31.f, 31.f);
+                m.updateGeometry();
+                break;
+            }
+            case 2: {
+                glass& g = l->glasses[0];
+                if (random() % 4 == 0)
+                    g.sizeX = -g.sizeX; // a box not in order
+                place(g.x, g.y, std::fabs(g.sizeX), g.sizeY);
+                g.updateGeometry();
+                break;
+            }
+            case 3: {
+                movingBlock& m = l->movingBlocks[0];
+                place(m.x, m.y, m.rect.x2 - m.rect.x1, m.rect.y2 - m.rect.y1);
+                m.updateGeometry();
+                break;
+            }
+            default: break;
+            }
+            l->step();
+            ASSERT_EQ(bodyGridMisses, 0) << "scene " << scene << ", frame " << frame;
+        }
+    }
+    bodyGridCheck = false;
 }
 
 TEST_F(Bodies, FallenFallingBlocksNoticeWallsThatComeGoAndMoveBelowThem)

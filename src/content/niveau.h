@@ -139,6 +139,14 @@ public:
     // of: no wall or invisible block, and no body.
     bool wallsFree(const fallingBlock& f, float dx, float dy) const;
     bool bodiesFree(const fallingBlock& f, float dx, float dy) const;
+    // No body but the falling blocks can meet a box within `area`: every
+    // other body's box is in order and wholly off it (and the bodies' grid
+    // does not hold them).
+    bool onlyFallingBlocksNear(const rectangle& area) const;
+    // bodiesFree for a shifted box within an area of which
+    // onlyFallingBlocksNear holds while no other body moves: only the
+    // falling blocks are asked.
+    bool fallingBlocksFree(const fallingBlock& f, float dx, float dy) const;
     bool placeFree(const movableBlock& b, float dx, float dy) const;
     bool placeFree(const glass& g, float dx, float dy) const;
     bool collisionWithAllBlock(const rectangle& r) const;

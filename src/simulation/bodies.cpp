@@ -8,6 +8,7 @@
 #include "simulation/physics.h"
 #include "simulation/stopSearch.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -105,19 +106,43 @@ bool wallsFreeKept(level& l, fallingBlock& f, float dy, fallingBlock::wallsLook&
 }
 
 // Nothing within the trigger's reach above the block: placeFree(f, 0,
-// fallTrigger), the walls' half kept.
-bool nothingAbove(level& l, fallingBlock& f)
+// fallTrigger), the walls' half kept; only the falling blocks are asked
+// while no other body is near any untouched block's look (nothing but
+// falling blocks moves in their step, and untouched ones stay put).
+bool nothingAbove(level& l, fallingBlock& f, bool onlyFallingNear)
 {
-    return wallsFreeKept(l, f, fallTrigger, f.above, f.wallsAboveKnown) && l.bodiesFree(f, 0.f, fallTrigger);
+    return wallsFreeKept(l, f, fallTrigger, f.above, f.wallsAboveKnown) &&
+           (onlyFallingNear ? l.fallingBlocksFree(f, 0.f, fallTrigger) : l.bodiesFree(f, 0.f, fallTrigger));
+}
+
+// Whether only falling blocks lie near the box round the untouched blocks'
+// looks; false without untouched blocks.
+bool onlyFallingAbove(const level& l)
+{
+    bool any = false;
+    rectangle area;
+    for (const fallingBlock& f : l.fallingBlocks) {
+        if (f.shakeTimer != 0)
+            continue;
+        const rectangle look = f.rect.shift(0.f, fallTrigger);
+        if (!(look.x1 <= look.x2 && look.y1 <= look.y2))
+            return false;
+        area = any ? rectangle(std::min(area.x1, look.x1), std::max(area.x2, look.x2), std::min(area.y1, look.y1),
+                               std::max(area.y2, look.y2))
+                   : look;
+        any = true;
+    }
+    return any && l.onlyFallingBlocksNear(area);
 }
 
 } // namespace
 
 void stepFallingBlocks(level& l)
 {
+    const bool onlyFallingNear = onlyFallingAbove(l);
     for (fallingBlock& f : l.fallingBlocks) {
         if (f.shakeTimer == 0) {
-            if (!nothingAbove(l, f)) {
+            if (!nothingAbove(l, f, onlyFallingNear)) {
                 f.shakeTimer = 1;
                 l.playSound(SB_shake);
             }

@@ -173,6 +173,42 @@ bool level::bodiesFree(const fallingBlock& f, float dx, float dy) const
     return !bodyHits(*this, f.rect.shift(dx, dy), allKinds, only(fallingBlockKind), &f.rect);
 }
 
+bool level::onlyFallingBlocksNear(const rectangle& area) const
+{
+    if (bodyBoxes.holdsBodies() || !(area.x1 <= area.x2 && area.y1 <= area.y2))
+        return false;
+    auto off = [&](const auto& bodies) {
+        for (const auto& body : bodies) {
+            const rectangle& b = body.rect;
+            if (!(b.x1 <= b.x2 && b.y1 <= b.y2 &&
+                  (b.x2 < area.x1 || area.x2 < b.x1 || b.y2 < area.y1 || area.y2 < b.y1)))
+                return false;
+        }
+        return true;
+    };
+    return off(heroes) && off(movingBlocks) && off(movableBlocks) && off(glasses);
+}
+
+bool level::fallingBlocksFree(const fallingBlock& f, float dx, float dy) const
+{
+    const rectangle r = f.rect.shift(dx, dy);
+    // As the scan asks the falling blocks; the others meet nothing there.
+    const bool ordered = r.x1 <= r.x2 && r.y1 <= r.y2;
+    bool hit = false;
+    for (const fallingBlock& g : fallingBlocks) {
+        const rectangle& b = g.rect;
+        if ((ordered && b.x1 <= b.x2 && b.y1 <= b.y2 ? b.x1 <= r.x2 && r.x1 <= b.x2 && b.y1 <= r.y2 && r.y1 <= b.y2
+                                                     : isCollision(b, r)) &&
+            !(b == f.rect)) {
+            hit = true;
+            break;
+        }
+    }
+    if (bodyGridCheck && hit != scanHits(*this, r, allKinds, only(fallingBlockKind), &f.rect))
+        ++bodyGridMisses;
+    return !hit;
+}
+
 bool level::placeFree(const movableBlock& b, float dx, float dy) const
 {
     return placeFreeFor(*this, movableBlockKind, b.rect, dx, dy);
