@@ -273,6 +273,9 @@ bool goneForGood(const shownArea& area, const arrow& a)
 
 void stepArrows(level& l)
 {
+    // Most levels have no arrows at all.
+    if (l.arrows.empty())
+        return;
     // The boss's volleys leave some sixty arrows in its walls; those at rest
     // are passed over while the walls stay the same build (builds count from
     // 1, and no arrow rests while the grid does not answer).
