@@ -151,14 +151,17 @@ public:
     {
         particule* items = m_items.data();
         // A run goes or stays whole: its particles are of one kind, age and
-        // intensity, and no pixel lies between them.
+        // intensity, and no pixel lies between them. One joined to the fresh
+        // one before it (a gust's twelve streaks, a frame's fires) is filed
+        // as that one was.
         std::size_t dropped = 0;
         std::size_t olderPixels = m_pixels - m_freshPixels;
-        for (std::size_t i = m_fresh > m_first ? m_fresh : m_first; i < m_items.size(); ++i) {
+        const std::size_t start = m_fresh > m_first ? m_fresh : m_first;
+        particleCalendar::entry filing;
+        for (std::size_t i = start; i < m_items.size(); ++i) {
             particule& p = items[i];
-            if (p.kind == gone)
-                continue;
-            particleCalendar::entry filing = leave(static_cast<const particule&>(p), olderPixels > 0);
+            if (p.run == 0 || i == start)
+                filing = leave(static_cast<const particule&>(p), olderPixels > 0);
             if (p.kind == particleKind::treeBurst)
                 ++olderPixels;
             if (filing.frames > 0) {
