@@ -148,24 +148,30 @@ TEST_P(PixelIdentity, TheGamesDrawingMatchesThePlainDrawing)
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, PixelIdentity, ::testing::ValuesIn(shippedLevels()));
 
-// The first value of the special of this type in a frame's state line (the
-// levels below have one of it), or -1.
-long specialValue(const std::string& state, int type)
+// What tells the bottom layers' look in a frame's state line: the camera,
+// and the first value of the special of this type if there is one (the levels
+// below have one of it at most).
+std::string layersLook(const std::string& state, int type)
 {
+    std::size_t camera = state.find("\"camera\":[");
+    std::string look = camera == std::string::npos ? "" : state.substr(camera, state.find(']', camera) - camera);
     const std::string key = "{\"type\":" + std::to_string(type) + ",\"values\":[";
     std::size_t at = state.find(key);
-    return at == std::string::npos ? -1 : std::atol(state.c_str() + at + key.size());
+    if (at != std::string::npos)
+        look += " " + std::to_string(std::atol(state.c_str() + at + key.size()));
+    return look;
 }
 
 // The bottom layers are copied from a picture of them while they look as in
-// the frame before: in the seat's level while its charge stays (nobody in the
-// seat, then full), in the ending once the scene has darkened. Every frame of
-// the stretches where that picture starts or stops being made and used must
-// match the plain drawing: the first frames, and around every frame where the
-// value that tells the layers' look starts or stops changing.
+// the frame before: inside the tree while the camera rests, in the seat's
+// level while its charge stays too (nobody in the seat, then full), in the
+// ending once the scene has darkened. Every frame of the stretches where that
+// picture starts or stops being made and used must match the plain drawing:
+// the first frames, and around every frame where the layers' look starts or
+// stops changing.
 struct keptLook {
     const char* level;
-    int special; // its type in the state lines
+    int special; // the type whose first value tells the look, or 0
 };
 
 class KeptLayers : public ::testing::TestWithParam<keptLook> {
@@ -181,10 +187,11 @@ TEST_P(KeptLayers, EveryFrameWhereTheyStartOrStopStayingAlikeMatchesThePlainDraw
     ASSERT_TRUE(script.loadFromFile(std::string(PELLOMIR_FIXTURES) + "/solutions/" + name, error)) << error;
     std::vector<std::string> states = play(name, script, false, {}).trace;
     const long last = long(states.size());
-    std::vector<long> value(std::size_t(last + 1), -1);
+    std::vector<std::string> value(std::size_t(last + 1));
     for (long frame = 1; frame <= last; ++frame) {
-        value[std::size_t(frame)] = specialValue(states[std::size_t(frame - 1)], GetParam().special);
-        ASSERT_GE(value[std::size_t(frame)], 0) << "frame " << frame;
+        value[std::size_t(frame)] = layersLook(states[std::size_t(frame - 1)], GetParam().special);
+        ASSERT_NE(value[std::size_t(frame)].find(GetParam().special ? " " : "camera"), std::string::npos)
+            << "frame " << frame;
     }
     std::set<long> shown;
     for (long frame = 1; frame <= 8; ++frame)
@@ -217,6 +224,7 @@ TEST_P(KeptLayers, EveryFrameWhereTheyStartOrStopStayingAlikeMatchesThePlainDraw
 }
 
 INSTANTIATE_TEST_SUITE_P(SteadyLevels, KeptLayers,
-                         ::testing::Values(keptLook{"LevelArbreCharge", 4}, keptLook{"LevelEnd", 5}));
+                         ::testing::Values(keptLook{"LevelArbreCharge", 4}, keptLook{"LevelEnd", 5},
+                                           keptLook{"LevelArbreVent", 0}, keptLook{"LevelArbreTrou", 0}));
 
 } // namespace

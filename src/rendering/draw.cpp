@@ -87,9 +87,8 @@ void drawDecors(std::vector<decor>& decors)
 // are drawn on a window the size of the picture, one level pixel on one window
 // pixel, under a view that is not turned (the kept picture is then the view's
 // very pixels), and the background is opaque everywhere: it covers the whole
-// view, so the layers' pixels depend on nothing drawn before them. Only in a
-// level with a charging seat or an ending, at most one of each, so their
-// values tell their looks.
+// view, so the layers' pixels depend on nothing drawn before them. At most
+// one charging seat and one ending, so their values tell their looks.
 bool layersKeepable(level& scene, special*& seat, special*& ending)
 {
     seat = ending = nullptr;
@@ -127,9 +126,10 @@ bool layersKeepable(level& scene, special*& seat, special*& ending)
         between = between || wall.visible;
     if (between)
         ending = nullptr;
-    // Elsewhere the camera follows the hero and seldom rests long enough for
-    // a picture of the layers to pay for its reading.
-    return seat || ending;
+    // Inside the tree the bark and the back scenery blend over the whole view
+    // and the camera often rests; elsewhere the tiles under the walls are
+    // about all there is below, no dearer to draw than their copy.
+    return seat || ending || backdrop == img_arbre_texture.texture();
 }
 
 // Spikes: a spike slides out of its base along its direction.
@@ -209,10 +209,10 @@ void openTextPanels(level& scene)
 } // namespace
 
 // The bottom layers: the background, the back scenery and the charging seat's
-// light. The seat's level never moves its camera, and its charge stays the
-// same for hundreds of frames (nobody in the seat yet, then full); the
-// ending's camera never moves either, and its scene stays darkened once the
-// panel comes. Those layers, several of them blended over the whole view,
+// light. Inside the tree the camera rests whenever the hero does; the seat's
+// level never moves its camera, and its charge stays the same for hundreds of
+// frames (nobody in the seat yet, then full); the ending's camera never moves
+// either, and its scene stays darkened once the panel comes. Those layers, several of them blended over the whole view,
 // then light the same pixels frame after frame. Once a frame draws them as
 // the frame before did, the window's pixels are read after them, and the
 // frames that follow, while they still look the same, copy that picture
