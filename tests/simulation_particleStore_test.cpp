@@ -56,7 +56,7 @@ void expectSame(particule& stored, particule& plain)
 }
 
 // One particle of the kind, at a place and with values picked by the scene.
-particule spawn(int kind, int streakLife, std::mt19937& pick)
+particule spawn(int kind, int streakLife, int nearlyOutFrom, std::mt19937& pick)
 {
     int x = int(pick() % 640), y = int(pick() % 480);
     switch (kind) {
@@ -69,7 +69,7 @@ particule spawn(int kind, int streakLife, std::mt19937& pick)
         particule pixel = arbreBossParticule(x, y, colour);
         // Some nearly out already, among the others and beside each other.
         if (pick() % 4 == 0)
-            pixel.intensity = float(1 + pick() % 5);
+            pixel.intensity = float(nearlyOutFrom + int(pick() % 5));
         return pixel;
     }
     case 3:
@@ -95,6 +95,8 @@ struct sceneCase {
     int fireShare;  // in percent: how many of the spawned are fire
     int perFrame;   // at most this many spawned per frame
     int streakLife = 140; // accelerators' streaks live less than this many frames
+    int onlyKind = -1;    // when set, every particle but the fires is of that kind
+    int nearlyOutFrom = 1; // the tree's pixels put nearly out are this bright or a little more
 };
 
 // Unseen (a run without a window), the store keeps only what the rules see:
@@ -112,6 +114,10 @@ TEST(ParticleStore, StepsAsTheParticlesSteppedOneByOne)
         {"the tree's pixels among streaks", 3, 0, 40},
         {"the tree's pixels among fires", 3, 60, 30},
         {"streaks outliving the calendar", 3, 20, 12, 1400},
+        // Pixels put one after the other join in long runs, the nearly out
+        // ones too.
+        {"the tree's pixels alone", 3, 0, 12, 140, 2, 3},
+        {"the tree's pixels and a few fires", 3, 3, 12, 140, 2, 3},
     };
     for (const sceneCase& c : cases) {
         for (bool seen : {true, false}) {
@@ -132,7 +138,9 @@ TEST(ParticleStore, StepsAsTheParticlesSteppedOneByOne)
                         int kind = int(pick() % 100) < c.fireShare
                                        ? 9
                                        : int(pick() % unsigned(c.kinds == 10 ? 9 : c.kinds));
-                        particule p = spawn(kind, c.streakLife, pick);
+                        if (kind != 9 && c.onlyKind >= 0)
+                            kind = c.onlyKind;
+                        particule p = spawn(kind, c.streakLife, c.nearlyOutFrom, pick);
                         store.push_front(p);
                         plain.push_front(p);
                     }

@@ -439,6 +439,9 @@ void catchUp(particule& newest, particleStore& particles)
 
 // Up to this, taking 1 off a pixel's intensity is exact.
 constexpr float exactBelow = 16777216.f;
+// Catching up makes the numbers again from where they stood, a batch at a
+// time: only runs this long leave their dimming behind.
+constexpr std::size_t leavingRun = 32;
 
 // Unseen, the burst tree's pixels only dim: four draws sway a pixel, the
 // fifth dims it. A run of them, newest first just before the pixel given
@@ -453,7 +456,12 @@ bool pixelsDimmed(particule& newest, particleStore& particles)
     const std::size_t count = std::size_t(newest.run) + 1;
     particule* pixel = &newest;
     particleStore::pixelBacklog* backlog = nullptr;
-    if (newest.behind == 0) {
+    if (newest.behind > 0) {
+        if (double(particles.backlog(newest).lowest) - newest.behind >= 3)
+            backlog = &particles.backlog(newest);
+        else
+            catchUp(newest, particles);
+    } else if (count >= leavingRun) {
         float lowest = newest.intensity;
         for (std::size_t k = 1; k < count; ++k)
             lowest = std::min(lowest, (pixel - k)->intensity);
@@ -461,10 +469,6 @@ bool pixelsDimmed(particule& newest, particleStore& particles)
             backlog = &particles.backlog(newest);
             backlog->lowest = lowest;
         }
-    } else if (double(particles.backlog(newest).lowest) - newest.behind >= 3) {
-        backlog = &particles.backlog(newest);
-    } else {
-        catchUp(newest, particles);
     }
     if (backlog) {
         backlog->frames.push_back(gameRandomNumbers.here());
